@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <QList>
+#include <functional>
+#include <optional>
+
+// The application object: the data every part of the program shares, and the
+// start-up steps that fill it. One instance is registered per process and
+// reached through App::instance().
+class App : public QObject
+{
+    Q_OBJECT
+
+public:
+    App();
+    ~App() override;
+
+    // The registered application object; null before registration.
+    static App *instance();
+    // Makes this object the one App::instance() returns.
+    void registerInstance();
+
+    // Remote computer of an interactive copy.
+    QString IP;
+    // Source applications: built-in rows first, catalogue rows after.
+    QList<bool> AppToDo;
+    QStringList FinPath;
+    QStringList DefaultName;
+    qint32 NbDefaultMods = 0;
+    QStringList Noms;
+    // The resources folder beside the executable's folder; empty until set.
+    QString MyResourcesFolder;
+    // The daily log: the launch day, the text written this run, the day's file.
+    QString OpenedDate;
+    QString TheLog;
+    QString LocalIP;
+    bool CheckUpdatesOnStartup = false;
+    QString LogFile;
+    qint32 SysNumber = 0;
+    // Source folders.
+    QStringList FolderName;
+    QList<bool> FolderToDo;
+    QStringList FolderFinPath;
+    // Destination folders and typed-in computer addresses.
+    QStringList DestFoldersPaths;
+    QStringList DestFoldersNames;
+    QStringList IPs;
+    QStringList AllLocalIPs;
+    // Remembered window positions.
+    qint32 FPrincTop = 0;
+    qint32 FPrincLeft = 0;
+    qint32 FInspecTop = 0;
+    qint32 FInspecLeft = 0;
+    bool GrowlEnabled = false;
+    bool SaveState = false;
+    bool SavePositions = false;
+    bool GrowlInstalled = false;
+
+    // Daily log.
+    void InitLog();
+    void WriteToLog(const QString &message);
+    void CheckParentsExistence(const QString &folder);
+
+    // Preferences file.
+    void LoadPrefs();
+    void SavePrefs();
+
+    // The folder's path relative to the home folder; none for the home itself
+    // or a folder outside it.
+    std::optional<QString> GenPathForSave(const QString &folder) const;
+
+    // The clock the log reads; tests replace it.
+    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+
+private:
+    void appendToLogFile(const QString &text);
+    // Log text that could not reach the file yet; it goes out with the next write.
+    QString m_unwrittenLog;
+};

@@ -1,0 +1,108 @@
+// The daily log: one file per launch day, one time-stamped line per message,
+// each line ending in CR.
+
+#include "App.h"
+
+#include "ApplicationInfo.h"
+#include "SpecialFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace {
+
+const QChar CR = QLatin1Char('\r');
+
+void toStandardError(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+QString posixPath(const QString &item)
+{
+    return QDir::cleanPath(QFileInfo(item).absoluteFilePath());
+}
+
+} // namespace
+
+void App::InitLog()
+{
+    const QDateTime started = now();
+    OpenedDate = started.date().toString(QStringLiteral("yyyy-MM-dd"));
+
+    const QString folder = SpecialFolders::logs() + QStringLiteral("/Brivel");
+    QDir().mkpath(folder);
+    LogFile = folder + QLatin1Char('/') + OpenedDate;
+    m_unwrittenLog.clear();
+
+    // An earlier run of the same day is kept, separated by one CR.
+    QString header;
+    QFile earlier(LogFile);
+    if (earlier.exists()) {
+        if (earlier.open(QIODevice::ReadOnly))
+            TheLog = QString::fromUtf8(earlier.readAll());
+        else
+            toStandardError(QStringLiteral("Cannot read the log %1").arg(LogFile));
+        TheLog += CR;
+        header = CR;
+    }
+
+    const QLocale locale = QLocale::system();
+    const QString opening = QStringLiteral("Opened : ")
+        + locale.toString(started.date(), QLocale::LongFormat) + QLatin1Char(' ')
+        + locale.toString(started.time(), QLocale::LongFormat) + CR
+        + QStringLiteral("Version: ") + ApplicationInfo::longVersion() + CR;
+    TheLog += opening;
+    appendToLogFile(header + opening);
+}
+
+void App::WriteToLog(const QString &message)
+{
+    const QString line =
+        now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(": ") + message + CR;
+    if (LogFile.isEmpty()) {
+        toStandardError(line);
+        return;
+    }
+    TheLog += line;
+    appendToLogFile(line);
+}
+
+// Lines are appended, so lines that a scheduled script adds meanwhile stay in
+// place. A write that fails keeps its text for the next one and reports it on
+// standard error.
+void App::appendToLogFile(const QString &text)
+{
+    const QString pending = m_unwrittenLog + text;
+    QFile file(LogFile);
+    const QByteArray bytes = pending.toUtf8();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size()) {
+        m_unwrittenLog.clear();
+        return;
+    }
+    m_unwrittenLog = pending;
+    toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, text));
+}
+
+void App::CheckParentsExistence(const QString &folder)
+{
+    WriteToLog(QStringLiteral("Starts CheckParentsExistence"));
+    QString current = posixPath(folder);
+    if (QFileInfo::exists(current)) {
+        WriteToLog(current + QStringLiteral(" exists"));
+        return;
+    }
+    for (;;) {
+        current = posixPath(QFileInfo(current).path());
+        if (QFileInfo::exists(current)) {
+            WriteToLog(current + QStringLiteral(" exists"));
+            return;
+        }
+        WriteToLog(current + QStringLiteral("doesn't exists"));
+    }
+}

@@ -1,0 +1,425 @@
+#include "Strings.h"
+
+#include "LocalizedText.h"
+
+namespace Strings {
+
+QString ThisComputerStr;
+
+QString CopyFilesStr()
+{
+    return localizedText("Strings.CopyFilesStr", "Copying files");
+}
+
+QString CopyCanceledStr()
+{
+    return localizedText("Strings.CopyCanceledStr", "Copy Canceled");
+}
+
+QString CopyCompletedStr()
+{
+    return localizedText("Strings.CopyCompletedStr", "Copy Completed");
+}
+
+QString UserNamePWDistantStr()
+{
+    return localizedText("Strings.UserNamePWDistantStr", "Enter your username and password to access the computer");
+}
+
+QString PasswordStr()
+{
+    return localizedText("Strings.PasswordStr", "Password");
+}
+
+QString KeychainStr()
+{
+    return localizedText("Strings.KeychainStr", "Keychain Access");
+}
+
+QString SpecifyPasswordStr()
+{
+    return localizedText("Strings.SpecifyPasswordStr", "Please specify your password");
+}
+
+QString NothingRestoreForStr()
+{
+    return localizedText("Strings.NothingRestoreForStr", "There is nothing to restore for");
+}
+
+QString ThanksToStr()
+{
+    return localizedText("Strings.ThanksToStr", "Thanks to");
+}
+
+QString ForumMembersStr()
+{
+    // The credited community is the maker's user forum.
+    return localizedText("Strings.ForumMembersStr", "Pertwick Forum members");
+}
+
+QString VersionStr()
+{
+    return localizedText("Strings.VersionStr", "Version");
+}
+
+QString QuitStr()
+{
+    return localizedText("Strings.QuitStr", "Quit");
+}
+
+QString CloseStr()
+{
+    return localizedText("Strings.CloseStr", "Close");
+}
+
+QString CurrentLangage()
+{
+    return localizedText("Strings.CurrentLangage", "en");
+}
+
+QString FileStr()
+{
+    return localizedText("Strings.FileStr", "File");
+}
+
+QString NothingSelectedStr()
+{
+    return localizedText("Strings.NothingSelectedStr", "Nothing selected");
+}
+
+QString ApplicationsStr()
+{
+    return localizedText("Strings.ApplicationsStr", "Applications");
+}
+
+QString UnsupportedSystemStr()
+{
+    return localizedText("Strings.UnsupportedSystemStr", "You're executing Brivel on an unsupported System. You should close Brivel to preserve your datas.");
+}
+
+QString SpecifyUsernameStr()
+{
+    return localizedText("Strings.SpecifyUsernameStr", "Please specify your username");
+}
+
+QString AuthFailedStr()
+{
+    return localizedText("Strings.AuthFailedStr", "Authentification failed");
+}
+
+QString AddStr()
+{
+    return localizedText("Strings.AddStr", "Add");
+}
+
+QString FolderStr()
+{
+    return localizedText("Strings.FolderStr", "Folder");
+}
+
+QString CheckUpdatesOnStartupStr()
+{
+    return localizedText("Strings.CheckUpdatesOnStartupStr", "Check for updates");
+}
+
+QString LangNumber()
+{
+    return localizedText("Strings.LangNumber", "1");
+}
+
+QString CheckFireWallStr()
+{
+    return localizedText("Strings.CheckFireWallStr", "Can't connect to host: check your connection and firewall (see help)");
+}
+
+QString CancelStr()
+{
+    return localizedText("Strings.CancelStr", "Cancel");
+}
+
+QString ComputerStr()
+{
+    return localizedText("Strings.ComputerStr", "Computer");
+}
+
+QString AddressBookStr()
+{
+    return localizedText("Strings.AddressBookStr", "AddressBook");
+}
+
+QString KeychainPWStr()
+{
+    return localizedText("Strings.KeychainPWStr", "Remember this password in my keychain");
+}
+
+QString AddAnAppStr()
+{
+    return localizedText("Strings.AddAnAppStr", "Add applications");
+}
+
+QString AddAFolderStr()
+{
+    return localizedText("Strings.AddAFolderStr", "Add a folder");
+}
+
+QString OthersStr()
+{
+    return localizedText("Strings.OthersStr", "Others");
+}
+
+QString SelectADestinationTypeStr()
+{
+    return localizedText("Strings.SelectADestinationTypeStr", "Select a destination type");
+}
+
+QString CopyDataToAFolderStr()
+{
+    return localizedText("Strings.CopyDataToAFolderStr", "Copy data to a folder");
+}
+
+QString CopyDataToAComputerStr()
+{
+    return localizedText("Strings.CopyDataToAComputerStr", "Copy data to a computer");
+}
+
+QString CopyDataToAnotherAccountStr()
+{
+    return localizedText("Strings.CopyDataToAnotherAccountStr", "Copy data to another user account");
+}
+
+QString UserAccountStr()
+{
+    return localizedText("Strings.UserAccountStr", "UserAccount");
+}
+
+QString SelectAComputerStr()
+{
+    return localizedText("Strings.SelectAComputerStr", "Select a computer");
+}
+
+QString SelectAUserAccountStr()
+{
+    return localizedText("Strings.SelectAUserAccountStr", "Select a user account");
+}
+
+QString SelectAFolderStr()
+{
+    return localizedText("Strings.SelectAFolderStr", "Select a folder");
+}
+
+QString EnterIPAddressStr()
+{
+    return localizedText("Strings.EnterIPAddressStr", "Enter an IP address");
+}
+
+QString Step1Str()
+{
+    return localizedText("Strings.Step1Str", "Select some source applications and folders in the left list");
+}
+
+QString Step2Str()
+{
+    return localizedText("Strings.Step2Str", "Choose a destination type");
+}
+
+QString Step3Str()
+{
+    return localizedText("Strings.Step3Str", "Define a target in the right list");
+}
+
+QString GuestStr()
+{
+    return localizedText("Strings.GuestStr", "Guest");
+}
+
+QString RegisteredUserStr()
+{
+    return localizedText("Strings.RegisteredUserStr", "Resgistered User");
+}
+
+QString ConnectAsStr()
+{
+    return localizedText("Strings.ConnectAsStr", "Connect as");
+}
+
+QString NameStr()
+{
+    return localizedText("Strings.NameStr", "Name");
+}
+
+QString ConnectStr()
+{
+    return localizedText("Strings.ConnectStr", "Connect");
+}
+
+QString StopCopyStr()
+{
+    return localizedText("Strings.StopCopyStr", "Stop copy");
+}
+
+QString PreparingCopyStr()
+{
+    return localizedText("Strings.PreparingCopyStr", "Preparing copy");
+}
+
+QString OnCloseStr()
+{
+    return localizedText("Strings.OnCloseStr", "On close");
+}
+
+QString OnLaunchStr()
+{
+    return localizedText("Strings.OnLaunchStr", "On launch");
+}
+
+QString WhenTheCopyEndsStr()
+{
+    return localizedText("Strings.WhenTheCopyEndsStr", "When the copy ends");
+}
+
+QString EnableGrowlStr()
+{
+    return localizedText("Strings.EnableGrowlStr", "Enable Growl notifications");
+}
+
+QString SaveTheCurrentWindowStateStr()
+{
+    return localizedText("Strings.SaveTheCurrentWindowStateStr", "Save the current window state");
+}
+
+QString RememberWindowsPositionsStr()
+{
+    return localizedText("Strings.RememberWindowsPositionsStr", "Remember windows positions");
+}
+
+QString SomeErrorsOccuredStr()
+{
+    return localizedText("Strings.SomeErrorsOccuredStr", "Some errors occured.");
+}
+
+QString ProfileNameStr()
+{
+    return localizedText("Strings.ProfileNameStr", "Profile name");
+}
+
+QString ActivateScheduledCopyStr()
+{
+    return localizedText("Strings.ActivateScheduledCopyStr", "Activate scheduled copy");
+}
+
+QString EveryStr()
+{
+    return localizedText("Strings.EveryStr", "Every");
+}
+
+QString HeuresStr()
+{
+    return localizedText("Strings.HeuresStr", "hour(s)");
+}
+
+QString AtStr()
+{
+    return localizedText("Strings.AtStr", "at");
+}
+
+QString EveryDayStr()
+{
+    return localizedText("Strings.EveryDayStr", "Every day");
+}
+
+QString MondayStr()
+{
+    return localizedText("Strings.MondayStr", "Monday");
+}
+
+QString ThursdayStr()
+{
+    return localizedText("Strings.ThursdayStr", "Thursday");
+}
+
+QString TuesdayStr()
+{
+    return localizedText("Strings.TuesdayStr", "Tuesday");
+}
+
+QString WednesdayStr()
+{
+    return localizedText("Strings.WednesdayStr", "Wednesday");
+}
+
+QString FridayStr()
+{
+    return localizedText("Strings.FridayStr", "Friday");
+}
+
+QString SundayStr()
+{
+    return localizedText("Strings.SundayStr", "Sunday");
+}
+
+QString SaturdayStr()
+{
+    return localizedText("Strings.SaturdayStr", "Saturday");
+}
+
+QString DeleteStr()
+{
+    return localizedText("Strings.DeleteStr", "Delete");
+}
+
+QString ProfileStr()
+{
+    return localizedText("Strings.ProfileStr", "Profile");
+}
+
+QString HelpTagIndex1Str()
+{
+    return localizedText("Strings.HelpTagIndex1Str", "You can add a target folder on your computer, or on another computer via AFS.");
+}
+
+QString HelpTagIndex2Str()
+{
+    return localizedText("Strings.HelpTagIndex2Str", "Brivel browses your local network to list the availables computers for a remote copy (SSH). You can add a LAN or WAN IP to copy via ssh to another computer.");
+}
+
+QString HelpTagIndex3Str()
+{
+    return localizedText("Strings.HelpTagIndex3Str", "Brivel browses here the user accounts of your Mac. You can select one and copy to it.");
+}
+
+QString PleaseCheckLogFileStr()
+{
+    return localizedText("Strings.PleaseCheckLogFileStr", "Please check log file for more information.");
+}
+
+QString TheFileDoesntSeemsToExistStr()
+{
+    return localizedText("Strings.TheFileDoesntSeemsToExistStr", "The file \"xxx\" doesn't seem to exist.");
+}
+
+QString GeneralStr()
+{
+    return localizedText("Strings.GeneralStr", "General");
+}
+
+QString SendStr()
+{
+    return localizedText("Strings.SendStr", "Send");
+}
+
+QString ReceiveStr()
+{
+    return localizedText("Strings.ReceiveStr", "Receive");
+}
+
+QString ArchiveStr()
+{
+    return localizedText("Strings.ArchiveStr", "Archive");
+}
+
+QString RestoreStr()
+{
+    return localizedText("Strings.RestoreStr", "Restore");
+}
+
+} // namespace Strings

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+// The program's general texts in the user's language. Each getter looks up
+// the key "Strings.<getter>" and falls back to its English default.
+namespace Strings {
+
+// This computer's name, set once at start-up; empty before.
+extern QString ThisComputerStr;
+
+QString CopyFilesStr();
+QString CopyCanceledStr();
+QString CopyCompletedStr();
+QString UserNamePWDistantStr();
+QString PasswordStr();
+QString KeychainStr();
+QString SpecifyPasswordStr();
+QString NothingRestoreForStr();
+QString ThanksToStr();
+QString ForumMembersStr();
+QString VersionStr();
+QString QuitStr();
+QString CloseStr();
+QString CurrentLangage();
+QString FileStr();
+QString NothingSelectedStr();
+QString ApplicationsStr();
+QString UnsupportedSystemStr();
+QString SpecifyUsernameStr();
+QString AuthFailedStr();
+QString AddStr();
+QString FolderStr();
+QString CheckUpdatesOnStartupStr();
+QString LangNumber();
+QString CheckFireWallStr();
+QString CancelStr();
+QString ComputerStr();
+QString AddressBookStr();
+QString KeychainPWStr();
+QString AddAnAppStr();
+QString AddAFolderStr();
+QString OthersStr();
+QString SelectADestinationTypeStr();
+QString CopyDataToAFolderStr();
+QString CopyDataToAComputerStr();
+QString CopyDataToAnotherAccountStr();
+QString UserAccountStr();
+QString SelectAComputerStr();
+QString SelectAUserAccountStr();
+QString SelectAFolderStr();
+QString EnterIPAddressStr();
+QString Step1Str();
+QString Step2Str();
+QString Step3Str();
+QString GuestStr();
+QString RegisteredUserStr();
+QString ConnectAsStr();
+QString NameStr();
+QString ConnectStr();
+QString StopCopyStr();
+QString PreparingCopyStr();
+QString OnCloseStr();
+QString OnLaunchStr();
+QString WhenTheCopyEndsStr();
+QString EnableGrowlStr();
+QString SaveTheCurrentWindowStateStr();
+QString RememberWindowsPositionsStr();
+QString SomeErrorsOccuredStr();
+QString ProfileNameStr();
+QString ActivateScheduledCopyStr();
+QString EveryStr();
+QString HeuresStr();
+QString AtStr();
+QString EveryDayStr();
+QString MondayStr();
+QString ThursdayStr();
+QString TuesdayStr();
+QString WednesdayStr();
+QString FridayStr();
+QString SundayStr();
+QString SaturdayStr();
+QString DeleteStr();
+QString ProfileStr();
+QString HelpTagIndex1Str();
+QString HelpTagIndex2Str();
+QString HelpTagIndex3Str();
+QString PleaseCheckLogFileStr();
+QString TheFileDoesntSeemsToExistStr();
+QString GeneralStr();
+QString SendStr();
+QString ReceiveStr();
+QString ArchiveStr();
+QString RestoreStr();
+
+} // namespace Strings

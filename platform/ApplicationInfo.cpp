@@ -1,0 +1,42 @@
+#include "ApplicationInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString &resourcesFolderOverride()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+namespace ApplicationInfo {
+
+QString longVersion()
+{
+    return QStringLiteral(BRIVEL_VERSION);
+}
+
+QString executableFile()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+QString resourcesFolder()
+{
+    if (!resourcesFolderOverride().isEmpty())
+        return resourcesFolderOverride();
+    const QDir binFolder = QFileInfo(executableFile()).dir();
+    return QDir::cleanPath(binFolder.absoluteFilePath(QStringLiteral("../Resources")));
+}
+
+void setResourcesFolder(const QString &path)
+{
+    resourcesFolderOverride() = path;
+}
+
+} // namespace ApplicationInfo

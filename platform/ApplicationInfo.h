@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the program knows about itself: its version and where it is installed.
+namespace ApplicationInfo {
+
+// The long version text, for example "1.0.0".
+QString longVersion();
+// The running executable's path.
+QString executableFile();
+// "Resources" beside the folder that holds the executable: Brivel/bin/Brivel
+// gives Brivel/Resources.
+QString resourcesFolder();
+// Makes resourcesFolder() answer `path` (tests, whose executables lie elsewhere);
+// an empty path restores the default.
+void setResourcesFolder(const QString &path);
+
+} // namespace ApplicationInfo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace TBAppel {
+
+// The current user's short (login) name when `shortName` is true, otherwise
+// the full name from the password database.
+QString UserName(bool shortName);
+
+} // namespace TBAppel
