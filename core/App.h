@@ -61,6 +61,19 @@ public:
     bool SavePositions = false;
     bool GrowlInstalled = false;
 
+    // Menu commands, bound at start-up to the menu items named after them;
+    // each returns false.
+    bool _AideAfficherlaide_Action();
+    bool _FichierSignalerunbogueàlauteur_Action();
+    bool _FichierPreferences_Action();
+    bool _FileAbout_Action();
+    bool _FileFermer_Action();
+    bool _FichierCheckForUpdates_Action();
+    bool _FichierShowlog_Action();
+    void ShowHelp();
+    // Gives the File and Edit menus their texts in the user's language.
+    void TranslateMenus();
+
     // Daily log.
     void InitLog();
     void WriteToLog(const QString &message);

@@ -17,9 +17,11 @@ namespace {
 
 const QChar CR = QLatin1Char('\r');
 
-void toStandardError(const QString &text)
+// Log lines end in CR; on a terminal each should stand on its own line.
+void toStandardError(QString text)
 {
-    std::fputs(text.toUtf8().constData(), stderr);
+    text.replace(CR, QLatin1Char('\n'));
+    std::fputs(text.trimmed().toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
 }
 

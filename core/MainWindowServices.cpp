@@ -1,35 +1,28 @@
 #include "MainWindowServices.h"
 
-#include "Exceptions.h"
+#include "SingleInstance.h"
 
 namespace {
 
-MainWindowServices *currentMainWindow = nullptr;
-
-std::function<MainWindowServices *()> &mainWindowFactory()
+SingleInstance<MainWindowServices> &mainWindow()
 {
-    static std::function<MainWindowServices *()> factory;
-    return factory;
+    static SingleInstance<MainWindowServices> instance;
+    return instance;
 }
 
 } // namespace
 
 MainWindowServices::~MainWindowServices()
 {
-    if (currentMainWindow == this)
-        currentMainWindow = nullptr;
+    mainWindow().forget(this);
 }
 
 MainWindowServices &F_Princ()
 {
-    if (!currentMainWindow && mainWindowFactory())
-        currentMainWindow = mainWindowFactory()();
-    if (!currentMainWindow)
-        throw NilObjectException("no main window");
-    return *currentMainWindow;
+    return mainWindow().get();
 }
 
 void setMainWindowFactory(std::function<MainWindowServices *()> factory)
 {
-    mainWindowFactory() = std::move(factory);
+    mainWindow().setFactory(std::move(factory));
 }

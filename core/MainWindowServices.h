@@ -11,6 +11,8 @@ class MainWindowServices
 public:
     virtual ~MainWindowServices();
 
+    // Makes the window visible and brings it to the front.
+    virtual void Show() = 0;
     // The copy's work list: the home-relative path of each item of the current copy.
     virtual QStringList TmpPath() const = 0;
 };

@@ -1,0 +1,193 @@
+#include "App.h"
+#include "ApplicationInfo.h"
+
+#include "TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QDateTime launch(QDate(2026, 12, 19), QTime(10, 15, 30));
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An App whose clock reads `*clock`, so tests can move time on.
+struct LoggingApp
+{
+    explicit LoggingApp(QDateTime *clock)
+    {
+        app.now = [clock] { return *clock; };
+    }
+    App app;
+};
+
+QByteArray expectedHeader()
+{
+    const QLocale locale = QLocale::system();
+    return (QStringLiteral("Opened : ") + locale.toString(launch.date(), QLocale::LongFormat)
+            + QLatin1Char(' ') + locale.toString(launch.time(), QLocale::LongFormat)
+            + QStringLiteral("\rVersion: ") + ApplicationInfo::longVersion() + QLatin1Char('\r'))
+        .toUtf8();
+}
+
+} // namespace
+
+class TestDailyLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstLaunchOfTheDay()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        App &app = logging.app;
+        app.InitLog();
+
+        QCOMPARE(app.OpenedDate, QStringLiteral("2026-12-19"));
+        QCOMPARE(app.LogFile, home.logs() + QStringLiteral("/Brivel/2026-12-19"));
+        app.WriteToLog(QString());
+        app.WriteToLog(QStringLiteral("Closed\r"));
+        app.WriteToLog(QStringLiteral("two\nlines é"));
+
+        const QByteArray expected = expectedHeader() + "2026-12-19 10:15:30: \r"
+            + "2026-12-19 10:15:30: Closed\r\r" + "2026-12-19 10:15:30: two\nlines \xc3\xa9\r";
+        QCOMPARE(fileBytes(app.LogFile), expected);
+        QCOMPARE(app.TheLog.toUtf8(), expected);
+    }
+
+    void secondLaunchKeepsTheFirstRun()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        QByteArray firstRun;
+        {
+            LoggingApp logging(&clock);
+            logging.app.InitLog();
+            logging.app.WriteToLog(QStringLiteral("first"));
+            firstRun = fileBytes(logging.app.LogFile);
+        }
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        logging.app.WriteToLog(QStringLiteral("second"));
+        QCOMPARE(fileBytes(logging.app.LogFile),
+                 firstRun + "\r" + expectedHeader() + "2026-12-19 10:15:30: second\r");
+    }
+
+    void linesAfterMidnightStayInTheLaunchDaysFile()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        clock = QDateTime(QDate(2026, 12, 20), QTime(0, 0, 5));
+        logging.app.WriteToLog(QStringLiteral("late"));
+        QVERIFY(fileBytes(logging.app.LogFile).endsWith("2026-12-20 00:00:05: late\r"));
+        QVERIFY(!QFile::exists(home.logs() + QStringLiteral("/Brivel/2026-12-20")));
+    }
+
+    void linesOfAnotherWriterAreKept()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        logging.app.WriteToLog(QStringLiteral("before"));
+        {
+            QFile script(logging.app.LogFile);
+            QVERIFY(script.open(QIODevice::Append));
+            script.write("scheduled copy block\r");
+        }
+        logging.app.WriteToLog(QStringLiteral("after"));
+        QVERIFY(fileBytes(logging.app.LogFile)
+                    .endsWith("before\rscheduled copy block\r2026-12-19 10:15:30: after\r"));
+    }
+
+    void aFailedWriteReachesTheFileWithTheNextOne()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        const QByteArray header = fileBytes(logging.app.LogFile);
+
+        // A folder in the file's place makes the write fail, whoever runs the test.
+        QVERIFY(QFile::rename(logging.app.LogFile, logging.app.LogFile + QStringLiteral(".moved")));
+        QVERIFY(QDir().mkdir(logging.app.LogFile));
+        logging.app.WriteToLog(QStringLiteral("lost for now"));
+        QVERIFY(QDir().rmdir(logging.app.LogFile));
+        QVERIFY(QFile::rename(logging.app.LogFile + QStringLiteral(".moved"), logging.app.LogFile));
+
+        logging.app.WriteToLog(QStringLiteral("next"));
+        QCOMPARE(fileBytes(logging.app.LogFile),
+                 header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
+    }
+
+    void anUnwritableLogFolderDoesNotStopTheProgram()
+    {
+        TestHome home;
+        QVERIFY(QDir().mkpath(home.logs()));
+        QFile blocker(home.logs() + QStringLiteral("/Brivel"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        logging.app.WriteToLog(QStringLiteral("still running"));
+        QVERIFY(logging.app.TheLog.endsWith(QStringLiteral("still running\r")));
+        QCOMPARE(QFileInfo(blocker.fileName()).isFile(), true);
+    }
+
+    void nothingIsWrittenBeforeTheLogIsOpened()
+    {
+        TestHome home;
+        App app;
+        app.WriteToLog(QStringLiteral("too early"));
+        QVERIFY(app.TheLog.isEmpty());
+        QVERIFY(!QDir(home.logs() + QStringLiteral("/Brivel")).exists());
+    }
+
+    void checkParentsExistence_data()
+    {
+        QTest::addColumn<QString>("below");       // folder to check, below the temporary root
+        QTest::addColumn<QStringList>("lines");   // messages, with ROOT for the root's path
+        QTest::newRow("existing") << "present" << QStringList{"ROOT/present exists"};
+        QTest::newRow("missing, parent exists") << "present/missing"
+                                                << QStringList{"ROOT/present exists"};
+        QTest::newRow("two levels missing")
+            << "present/gone/missing"
+            << QStringList{"ROOT/present/gonedoesn't exists", "ROOT/present exists"};
+    }
+
+    void checkParentsExistence()
+    {
+        QFETCH(QString, below);
+        QFETCH(QStringList, lines);
+        TestHome home;
+        const QString root = home.home();
+        QVERIFY(QDir(root).mkdir(QStringLiteral("present")));
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        const qsizetype start = logging.app.TheLog.size();
+        logging.app.CheckParentsExistence(root + QLatin1Char('/') + below);
+
+        QStringList expected{QStringLiteral("Starts CheckParentsExistence")};
+        for (const QString &line : lines)
+            expected.append(QString(line).replace(QStringLiteral("ROOT"), root));
+        QStringList written = logging.app.TheLog.mid(start).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        for (QString &line : written)
+            line = line.mid(QStringLiteral("2026-12-19 10:15:30: ").size());
+        QCOMPARE(written, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDailyLog)
+#include "tst_dailylog.moc"
