@@ -74,13 +74,28 @@ public:
     // Gives the File and Edit menus their texts in the user's language.
     void TranslateMenus();
 
+    // Start-up and quit: the application's Open and Close events.
+    void Event_Open();
+    void Event_Close();
+    // Sets GrowlInstalled: whether a desktop notification service is there.
+    void CheckGrowlExistence();
+
+    // Source tables: the built-in applications, then the Sources file.
+    void MakeLists();
+    virtual void IncorporatedApps();
+    virtual void ReadExternalApps();
+    void WriteExternalApps();
+    // Destination tables and the Destinations file.
+    virtual void ReadDests();
+    void WriteDests();
+
     // Daily log.
     void InitLog();
     void WriteToLog(const QString &message);
     void CheckParentsExistence(const QString &folder);
 
     // Preferences file.
-    void LoadPrefs();
+    virtual void LoadPrefs();
     void SavePrefs();
 
     // The folder's path relative to the home folder; none for the home itself

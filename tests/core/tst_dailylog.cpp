@@ -1,6 +1,7 @@
 #include "App.h"
 #include "ApplicationInfo.h"
 
+#include "TestFiles.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -10,12 +11,6 @@
 namespace {
 
 const QDateTime launch(QDate(2026, 12, 19), QTime(10, 15, 30));
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // An App whose clock reads `*clock`, so tests can move time on.
 struct LoggingApp
@@ -59,7 +54,7 @@ private slots:
 
         const QByteArray expected = expectedHeader() + "2026-12-19 10:15:30: \r"
             + "2026-12-19 10:15:30: Closed\r\r" + "2026-12-19 10:15:30: two\nlines \xc3\xa9\r";
-        QCOMPARE(fileBytes(app.LogFile), expected);
+        QCOMPARE(readFile(app.LogFile), expected);
         QCOMPARE(app.TheLog.toUtf8(), expected);
     }
 
@@ -72,12 +67,12 @@ private slots:
             LoggingApp logging(&clock);
             logging.app.InitLog();
             logging.app.WriteToLog(QStringLiteral("first"));
-            firstRun = fileBytes(logging.app.LogFile);
+            firstRun = readFile(logging.app.LogFile);
         }
         LoggingApp logging(&clock);
         logging.app.InitLog();
         logging.app.WriteToLog(QStringLiteral("second"));
-        QCOMPARE(fileBytes(logging.app.LogFile),
+        QCOMPARE(readFile(logging.app.LogFile),
                  firstRun + "\r" + expectedHeader() + "2026-12-19 10:15:30: second\r");
     }
 
@@ -89,7 +84,7 @@ private slots:
         logging.app.InitLog();
         clock = QDateTime(QDate(2026, 12, 20), QTime(0, 0, 5));
         logging.app.WriteToLog(QStringLiteral("late"));
-        QVERIFY(fileBytes(logging.app.LogFile).endsWith("2026-12-20 00:00:05: late\r"));
+        QVERIFY(readFile(logging.app.LogFile).endsWith("2026-12-20 00:00:05: late\r"));
         QVERIFY(!QFile::exists(home.logs() + QStringLiteral("/Brivel/2026-12-20")));
     }
 
@@ -106,7 +101,7 @@ private slots:
             script.write("scheduled copy block\r");
         }
         logging.app.WriteToLog(QStringLiteral("after"));
-        QVERIFY(fileBytes(logging.app.LogFile)
+        QVERIFY(readFile(logging.app.LogFile)
                     .endsWith("before\rscheduled copy block\r2026-12-19 10:15:30: after\r"));
     }
 
@@ -116,7 +111,7 @@ private slots:
         QDateTime clock = launch;
         LoggingApp logging(&clock);
         logging.app.InitLog();
-        const QByteArray header = fileBytes(logging.app.LogFile);
+        const QByteArray header = readFile(logging.app.LogFile);
 
         // A folder in the file's place makes the write fail, whoever runs the test.
         QVERIFY(QFile::rename(logging.app.LogFile, logging.app.LogFile + QStringLiteral(".moved")));
@@ -126,7 +121,7 @@ private slots:
         QVERIFY(QFile::rename(logging.app.LogFile + QStringLiteral(".moved"), logging.app.LogFile));
 
         logging.app.WriteToLog(QStringLiteral("next"));
-        QCOMPARE(fileBytes(logging.app.LogFile),
+        QCOMPARE(readFile(logging.app.LogFile),
                  header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
     }
 

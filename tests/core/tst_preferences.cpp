@@ -1,6 +1,7 @@
 #include "App.h"
 #include "ApplicationInfo.h"
 
+#include "TestFiles.h"
 #include "TestHome.h"
 
 #include <QFile>
@@ -24,20 +25,6 @@ Prefs prefsOf(const App &app)
 QString prefsFile(const TestHome &home)
 {
     return home.preferences() + QStringLiteral("/com.pertwick.brivel.plist");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The elements under the root of a written file, with their attributes in order.

@@ -1,0 +1,74 @@
+// "Destinations.xml": the destination folders and the typed-in computer addresses.
+
+#include "App.h"
+
+#include "AppSupFold.h"
+#include "ApplicationInfo.h"
+#include "DataFile.h"
+
+#include <QDir>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString destinationsPath()
+{
+    return AppSupFold() + QStringLiteral("/Destinations.xml");
+}
+
+} // namespace
+
+void App::ReadDests()
+{
+    QDir().mkpath(AppSupFold());
+    const std::optional<XmlElement> root =
+        DataFile::readRoot(destinationsPath(), u"Brivel-Destinations", [this](const QString &line) { WriteToLog(line); });
+    if (!root)
+        return;
+
+    for (const XmlElement &row : root->children) {
+        if (row.is(u"Folder")) {
+            // A folder row needs both its name and its reference, so the two
+            // columns stay of equal length.
+            const XmlElement *name = row.child(u"DestFoldersNames");
+            const XmlElement *reference = row.child(u"DestFoldersPaths");
+            if (!name || !reference)
+                continue;
+            DestFoldersNames.append(name->text);
+            DestFoldersPaths.append(reference->text);
+        } else if (row.is(u"IP")) {
+            for (const XmlElement &address : row.children) {
+                if (address.is(u"Address"))
+                    IPs.append(address.text);
+            }
+        }
+    }
+}
+
+void App::WriteDests()
+{
+    const bool written = DataFile::writeXml(destinationsPath(), [this](QXmlStreamWriter &xml) {
+        xml.writeStartElement(QStringLiteral("Brivel-Destinations"));
+        xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
+        for (qsizetype i = 0; i < DestFoldersNames.size(); ++i) {
+            if (DestFoldersNames[i].isEmpty() || DestFoldersPaths.value(i).isEmpty())
+                continue;
+            xml.writeStartElement(QStringLiteral("Folder"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+            xml.writeTextElement(QStringLiteral("DestFoldersNames"), DestFoldersNames[i]);
+            xml.writeTextElement(QStringLiteral("DestFoldersPaths"), DestFoldersPaths[i]);
+            xml.writeEndElement();
+        }
+        for (qsizetype i = 0; i < IPs.size(); ++i) {
+            if (IPs[i].isEmpty())
+                continue;
+            xml.writeStartElement(QStringLiteral("IP"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+            xml.writeTextElement(QStringLiteral("Address"), IPs[i]);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    });
+    if (!written)
+        WriteToLog(QStringLiteral("Cannot write ") + destinationsPath());
+}

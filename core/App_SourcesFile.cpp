@@ -1,0 +1,95 @@
+// "Sources.xml": the catalogue applications and the added folders.
+
+#include "App.h"
+
+#include "AppSupFold.h"
+#include "ApplicationInfo.h"
+#include "DataFile.h"
+#include "HomeRelativePath.h"
+
+#include <QDir>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString sourcesPath()
+{
+    return AppSupFold() + QStringLiteral("/Sources.xml");
+}
+
+QString childText(const XmlElement &element, QStringView name)
+{
+    const XmlElement *child = element.child(name);
+    return child ? child->text : QString();
+}
+
+} // namespace
+
+void App::ReadExternalApps()
+{
+    QDir().mkpath(AppSupFold());
+    const std::optional<XmlElement> root =
+        DataFile::readRoot(sourcesPath(), u"Brivel-Sources", [this](const QString &line) { WriteToLog(line); });
+    if (!root)
+        return;
+
+    // Paths below the home folder drive copies that delete at the target, so a
+    // row whose path could reach elsewhere is left out.
+    for (const XmlElement &row : root->children) {
+        if (row.is(u"App")) {
+            const QString key = childText(row, u"DefaultName");
+            const QString name = childText(row, u"Nom");
+            const QString folder = childText(row, u"FinPath");
+            if (!HomeRelativePath::isValid(folder)) {
+                WriteToLog(QStringLiteral("Sources.xml: left out the application \"%1\", its path \"%2\" "
+                                          "is not below the home folder").arg(key, folder));
+                continue;
+            }
+            DefaultName.append(key);
+            Noms.append(name.isEmpty() ? key : name);
+            FinPath.append(folder);
+            AppToDo.append(false);
+        } else if (row.is(u"Folder")) {
+            const QString name = childText(row, u"FolderName");
+            const QString folder = childText(row, u"FolderFinPath");
+            if (!HomeRelativePath::isValid(folder)) {
+                WriteToLog(QStringLiteral("Sources.xml: left out the folder \"%1\", its path \"%2\" "
+                                          "is not below the home folder").arg(name, folder));
+                continue;
+            }
+            FolderName.append(name);
+            FolderFinPath.append(folder);
+            FolderToDo.append(false);
+        }
+    }
+}
+
+void App::WriteExternalApps()
+{
+    const bool written = DataFile::writeXml(sourcesPath(), [this](QXmlStreamWriter &xml) {
+        xml.writeStartElement(QStringLiteral("Brivel-Sources"));
+        xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
+        for (qsizetype i = NbDefaultMods + 1; i < DefaultName.size(); ++i) {
+            if (DefaultName[i].isEmpty() || FinPath.value(i).isEmpty())
+                continue;
+            xml.writeStartElement(QStringLiteral("App"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(i - NbDefaultMods - 1));
+            xml.writeTextElement(QStringLiteral("DefaultName"), DefaultName[i]);
+            xml.writeTextElement(QStringLiteral("Nom"), Noms.value(i));
+            xml.writeTextElement(QStringLiteral("FinPath"), FinPath[i]);
+            xml.writeEndElement();
+        }
+        for (qsizetype i = 0; i < FolderName.size(); ++i) {
+            if (FolderName[i].isEmpty() || FolderFinPath.value(i).isEmpty())
+                continue;
+            xml.writeStartElement(QStringLiteral("Folder"));
+            xml.writeAttribute(QStringLiteral("id"), QString::number(i));
+            xml.writeTextElement(QStringLiteral("FolderName"), FolderName[i]);
+            xml.writeTextElement(QStringLiteral("FolderFinPath"), FolderFinPath[i]);
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    });
+    if (!written)
+        WriteToLog(QStringLiteral("Cannot write ") + sourcesPath());
+}
