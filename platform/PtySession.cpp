@@ -1,0 +1,310 @@
+#include "PtySession.h"
+
+#include <QSocketNotifier>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <cstring>
+#include <pty.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A NULL-terminated vector of C strings that owns its text.
+class CStringVector
+{
+public:
+    void append(const QByteArray &text)
+    {
+        m_texts.push_back(text);
+    }
+    char **data()
+    {
+        m_pointers.clear();
+        for (QByteArray &text : m_texts)
+            m_pointers.push_back(text.data());
+        m_pointers.push_back(nullptr);
+        return m_pointers.data();
+    }
+
+private:
+    std::vector<QByteArray> m_texts;
+    std::vector<char *> m_pointers;
+};
+
+QString findProgram(const QString &program, const QProcessEnvironment &environment)
+{
+    if (program.contains(QLatin1Char('/')))
+        return program;
+    const QString path = environment.value(QStringLiteral("PATH"));
+    return QStandardPaths::findExecutable(
+        program, path.isEmpty() ? QStringList() : path.split(QLatin1Char(':'), Qt::SkipEmptyParts));
+}
+
+// The system call itself: Debian 12's <sys/pidfd.h> declares it without C linkage.
+int openProcessFd(pid_t pid)
+{
+    return int(syscall(SYS_pidfd_open, pid, 0));
+}
+
+int exitStatusOf(int waitStatus)
+{
+    if (WIFSIGNALED(waitStatus))
+        return 128 + WTERMSIG(waitStatus);
+    return WEXITSTATUS(waitStatus);
+}
+
+// In the child, between fork and exec: only async-signal-safe calls. An exec
+// that fails sends its errno through `errorPipe`, which exec closes otherwise.
+[[noreturn]] void execChild(const char *path, char **argv, char **envp, int errorPipe)
+{
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    signal(SIGPIPE, SIG_DFL);
+    execve(path, argv, envp);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(errorPipe, &error, sizeof error);
+    _exit(127);
+}
+
+} // namespace
+
+PtySession::PtySession(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PtySession::~PtySession()
+{
+    close();
+}
+
+bool PtySession::execute(const QString &program, const QStringList &arguments,
+                         const QProcessEnvironment &environment)
+{
+    if (isRunning()) {
+        m_error = QStringLiteral("a program is still running in this session");
+        return false;
+    }
+    const QString path = findProgram(program, environment);
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("program not found: %1").arg(program);
+        return false;
+    }
+
+    // Everything the child needs is built before the fork.
+    const QByteArray nativePath = path.toLocal8Bit();
+    CStringVector argv;
+    argv.append(program.toLocal8Bit());
+    for (const QString &argument : arguments)
+        argv.append(argument.toLocal8Bit());
+    CStringVector envp;
+    for (const QString &variable : environment.toStringList())
+        envp.append(variable.toLocal8Bit());
+
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
+        m_error = QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    struct winsize size = {};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    int master = -1;
+    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+    if (pid == 0)
+        execChild(nativePath.constData(), argv.data(), envp.data(), errorPipe[1]);
+    const int forkError = errno;
+    ::close(errorPipe[1]);
+    if (pid < 0) {
+        ::close(errorPipe[0]);
+        m_error = QString::fromLocal8Bit(strerror(forkError));
+        return false;
+    }
+
+    // The child writes to the pipe only when exec failed; exec closes it.
+    int execError = 0;
+    ssize_t got;
+    do
+        got = ::read(errorPipe[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    ::close(errorPipe[0]);
+    const int processFd = got == sizeof execError ? -1 : openProcessFd(pid);
+    if (processFd < 0) {
+        const int error = got == sizeof execError ? execError : errno;
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        ::close(master);
+        m_error = QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(strerror(error)));
+        return false;
+    }
+
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    fcntl(master, F_SETFD, FD_CLOEXEC);
+    ++m_run;
+    m_master = master;
+    m_processFd = processFd;
+    m_pid = pid;
+    m_outputEnded = false;
+    m_reaped = false;
+    m_exitStatus = 0;
+    m_output.clear();
+    m_decoder = QStringDecoder(QStringDecoder::Utf8);
+    m_error.clear();
+
+    m_outputNotifier = new QSocketNotifier(master, QSocketNotifier::Read, this);
+    connect(m_outputNotifier, &QSocketNotifier::activated, this, &PtySession::readOutput);
+    m_inputNotifier = new QSocketNotifier(master, QSocketNotifier::Write, this);
+    m_inputNotifier->setEnabled(false);
+    connect(m_inputNotifier, &QSocketNotifier::activated, this, &PtySession::flushInput);
+    m_exitNotifier = new QSocketNotifier(processFd, QSocketNotifier::Read, this);
+    connect(m_exitNotifier, &QSocketNotifier::activated, this, &PtySession::reap);
+    return true;
+}
+
+bool PtySession::isRunning() const
+{
+    return m_pid != 0;
+}
+
+pid_t PtySession::processId() const
+{
+    return m_pid;
+}
+
+QString PtySession::errorString() const
+{
+    return m_error;
+}
+
+QString PtySession::readAll()
+{
+    return std::exchange(m_output, QString());
+}
+
+void PtySession::write(const QString &text)
+{
+    if (m_master < 0)
+        return;
+    m_pendingInput += text.toUtf8();
+    flushInput();
+}
+
+void PtySession::writeLine(const QString &text)
+{
+    write(text + QLatin1Char('\r'));
+}
+
+bool PtySession::isEchoOff() const
+{
+    struct termios modes;
+    return m_master >= 0 && tcgetattr(m_master, &modes) == 0 && !(modes.c_lflag & ECHO);
+}
+
+void PtySession::close()
+{
+    if (!isRunning())
+        return;
+    const pid_t pid = m_pid;
+    const bool reaped = m_reaped;
+    ::killpg(pid, SIGKILL);
+    // Closing the master hangs the terminal up, which also reaches processes
+    // of the session that we may not signal, such as those sudo runs.
+    endRun();
+    if (!reaped) {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+void PtySession::readOutput()
+{
+    char chunk[4096];
+    bool gotOutput = false;
+    for (;;) {
+        const ssize_t got = ::read(m_master, chunk, sizeof chunk);
+        if (got > 0) {
+            m_output += m_decoder.decode(QByteArrayView(chunk, got));
+            gotOutput = true;
+        } else if (got < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // EAGAIN: all read for now. EIO or 0: every process has closed
+            // the terminal and its last output has been read.
+            if (got == 0 || errno != EAGAIN) {
+                m_outputEnded = true;
+                m_outputNotifier->setEnabled(false);
+            }
+            break;
+        }
+    }
+    const quint64 run = m_run;
+    if (gotOutput)
+        emit dataAvailable();
+    if (run == m_run && m_outputEnded)
+        completeWhenDone();
+}
+
+void PtySession::flushInput()
+{
+    while (!m_pendingInput.isEmpty()) {
+        const ssize_t written = ::write(m_master, m_pendingInput.constData(), m_pendingInput.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            // The terminal's input queue is full: go on when it has room. Any
+            // other error means the program is gone; its end is on its way.
+            if (errno == EAGAIN)
+                m_inputNotifier->setEnabled(true);
+            else
+                m_pendingInput.clear();
+            return;
+        }
+        m_pendingInput.remove(0, written);
+    }
+    m_inputNotifier->setEnabled(false);
+}
+
+void PtySession::reap()
+{
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) != m_pid)
+        return;
+    m_reaped = true;
+    m_exitStatus = exitStatusOf(status);
+    m_exitNotifier->setEnabled(false);
+    completeWhenDone();
+}
+
+void PtySession::completeWhenDone()
+{
+    if (!m_outputEnded || !m_reaped)
+        return;
+    const int status = m_exitStatus;
+    endRun();
+    emit completed(status);
+}
+
+void PtySession::endRun()
+{
+    // The notifiers may be the senders of the signal being handled.
+    for (QSocketNotifier *notifier : {m_outputNotifier, m_inputNotifier, m_exitNotifier}) {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+    m_outputNotifier = m_inputNotifier = m_exitNotifier = nullptr;
+    ::close(m_master);
+    ::close(m_processFd);
+    m_master = m_processFd = -1;
+    m_pid = 0;
+    m_pendingInput.clear();
+    ++m_run;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <sys/types.h>
+
+class QSocketNotifier;
+
+// One program at a time, run on a pseudo-terminal of its own, so that it
+// talks to us as to a user at a terminal: password prompts of ssh and sudo,
+// progress lines of rsync. The program is executed directly from its argument
+// vector (no shell) with exactly the environment given, in a new session
+// whose process group it leads.
+//
+// Everything happens on the event loop: dataAvailable() announces new output,
+// which readAll() takes; completed() comes once per run, after the program has
+// ended and every byte it wrote to the terminal has been read, so output that
+// the slot of dataAvailable() did not take is still there for readAll() in the
+// slot of completed(). A slot of completed() may start the next run at once.
+class PtySession : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PtySession(QObject *parent = nullptr);
+    ~PtySession() override; // closes a run that still goes
+
+    // Starts `program` (a path, or a name looked up in the PATH of
+    // `environment`) and returns at once. False when a run still goes or the
+    // program cannot be started; errorString() then says why. The output of
+    // the previous run that was not read is dropped.
+    bool execute(const QString &program, const QStringList &arguments,
+                 const QProcessEnvironment &environment);
+    bool isRunning() const;
+    pid_t processId() const; // 0 when no run goes
+    QString errorString() const;
+
+    // All output not taken yet, decoded as UTF-8 (a character cut between two
+    // reads is kept whole for the next call).
+    QString readAll();
+    // Sends text to the program as if typed; writeLine() ends it with a
+    // carriage return, the Return key of a terminal.
+    void write(const QString &text);
+    void writeLine(const QString &text);
+    // True while the program has switched the terminal's echo off, as ssh and
+    // sudo do while they read a password.
+    bool isEchoOff() const;
+
+    // Ends the run: kills the program's whole process group, hangs up the
+    // terminal and reaps the program. completed() does not come for it.
+    void close();
+
+signals:
+    void dataAvailable();
+    // The program's exit code, or 128 + the signal number that ended it.
+    void completed(int exitStatus);
+
+private:
+    void readOutput();
+    void flushInput();
+    void reap();
+    void completeWhenDone();
+    void endRun();
+
+    int m_master = -1;
+    int m_processFd = -1; // pidfd of the program: readable once it has ended
+    pid_t m_pid = 0;
+    quint64 m_run = 0;    // tells a callback whether its run is still the current one
+    bool m_outputEnded = false;
+    bool m_reaped = false;
+    int m_exitStatus = 0;
+    QSocketNotifier *m_outputNotifier = nullptr;
+    QSocketNotifier *m_inputNotifier = nullptr;
+    QSocketNotifier *m_exitNotifier = nullptr;
+    QByteArray m_pendingInput;
+    QString m_output;
+    QStringDecoder m_decoder{QStringDecoder::Utf8};
+    QString m_error;
+};

@@ -1,0 +1,233 @@
+// Against the avahi-daemon that with-services runs in a network namespace of
+// its own, on its private system bus; services are published there with
+// avahi-publish.
+#include "Bonjour.h"
+#include "PrivateBus.h"
+#include "TestServices.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QUuid>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int discoveryTimeout = 20000;
+
+// One "_ssh._tcp" service announced for as long as the object lives.
+class Publication
+{
+public:
+    Publication(const QString &name, const QString &bus)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
+        m_publisher.setProcessEnvironment(environment);
+        m_publisher.start(QStringLiteral("avahi-publish"),
+                          {QStringLiteral("-s"), name, QStringLiteral("_ssh._tcp"), QStringLiteral("22")});
+    }
+    ~Publication()
+    {
+        withdraw();
+    }
+    bool started()
+    {
+        return m_publisher.waitForStarted();
+    }
+    void withdraw()
+    {
+        m_publisher.terminate();
+        m_publisher.waitForFinished();
+    }
+
+private:
+    QProcess m_publisher;
+};
+
+// Names unique to one run, so that nothing a daemon still remembers matters.
+QString uniqueName(const char *stem)
+{
+    return QStringLiteral("Brivel %1 %2").arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
+}
+
+} // namespace
+
+class TestBonjour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutAvahi_data();
+    void withoutAvahi();
+    void resolvesAndRemoves();
+    void removedServiceIsStillListedDuringItsEvent();
+    void cleanEmptiesTheListWhileBrowsingGoesOn();
+
+private:
+    QString m_bus;
+    std::unique_ptr<Bonjour> m_bonjour;
+};
+
+void TestBonjour::initTestCase()
+{
+    m_bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
+    QVERIFY2(!m_bus.isEmpty(), TestServices::whyMissing("avahi-daemon in a private network namespace",
+                                                        "BRIVEL_TEST_AVAHI_ERROR").constData());
+}
+
+void TestBonjour::init()
+{
+    const QDBusConnection bus = QDBusConnection::connectToBus(m_bus, QStringLiteral("avahi"));
+    QVERIFY2(bus.isConnected(), "cannot reach the private system bus of avahi-daemon");
+    m_bonjour = std::make_unique<Bonjour>(bus);
+    QSignalSpy unavailable(m_bonjour.get(), &Bonjour::unavailable);
+    m_bonjour->Browsing_Start(QStringLiteral("_ssh._tcp"));
+    QVERIFY2(!unavailable.wait(500), qPrintable(unavailable.value(0).value(0).toString()));
+    // Services of earlier tests that the daemon has not forgotten yet.
+    m_bonjour->Browsing_Clean();
+}
+
+void TestBonjour::cleanup()
+{
+    // Every test withdraws what it published; the next starts from nothing.
+    if (m_bonjour)
+        QTRY_COMPARE_WITH_TIMEOUT(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"), discoveryTimeout);
+    m_bonjour.reset();
+}
+
+void TestBonjour::withoutAvahi_data()
+{
+    QTest::addColumn<bool>("busRuns");
+
+    QTest::newRow("system bus without Avahi") << true;
+    QTest::newRow("no system bus") << false;
+}
+
+void TestBonjour::withoutAvahi()
+{
+    QFETCH(bool, busRuns);
+
+    PrivateBus emptyBus;
+    QVERIFY2(!emptyBus.address().isEmpty(), "dbus-daemon did not start");
+    const QString address = busRuns ? emptyBus.address() : QStringLiteral("unix:path=/nonexistent/brivel-bus");
+    Bonjour bonjour(QDBusConnection::connectToBus(address, QStringLiteral("empty")));
+    QDBusConnection::disconnectFromBus(QStringLiteral("empty"));
+    QSignalSpy unavailable(&bonjour, &Bonjour::unavailable);
+    QSignalSpy resolved(&bonjour, &Bonjour::Browsing_Resolved);
+    QSignalSpy removed(&bonjour, &Bonjour::Browsing_Removed);
+
+    bonjour.Browsing_Start(QStringLiteral("_ssh._tcp"));
+    QVERIFY(unavailable.wait(5000));
+    QVERIFY(!unavailable.wait(500));
+    QCOMPARE(unavailable.size(), 1);
+    QVERIFY(!unavailable.first().at(0).toString().isEmpty());
+    QCOMPARE(resolved.size(), 0);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(bonjour.Browsing_Name(0), QStringLiteral("(null)"));
+    QCOMPARE(bonjour.Browsing_CountAddresses(0), -1);
+    QCOMPARE(bonjour.Browsing_Addresses(0, 0), QStringLiteral("(null)"));
+}
+
+void TestBonjour::resolvesAndRemoves()
+{
+    QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
+    QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
+    const QString first = uniqueName("first");
+    const QString second = uniqueName("second");
+
+    Publication publishFirst(first, m_bus);
+    QVERIFY(publishFirst.started());
+    QVERIFY(resolved.wait(discoveryTimeout));
+    Publication publishSecond(second, m_bus);
+    QVERIFY(publishSecond.started());
+    QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
+
+    QCOMPARE(resolved.at(0).at(0).toInt(), 0);
+    QCOMPARE(resolved.at(1).at(0).toInt(), 1);
+    QCOMPARE(m_bonjour->Browsing_Name(0), first);
+    QCOMPARE(m_bonjour->Browsing_Name(1), second);
+    for (int i : {0, 1}) {
+        QCOMPARE(m_bonjour->Browsing_CountAddresses(i), 1);
+        QCOMPARE(m_bonjour->Browsing_Addresses(i, 0), QStringLiteral("127.0.0.1"));
+        QCOMPARE(m_bonjour->Browsing_Addresses(i, 1), QStringLiteral("(null)"));
+        QCOMPARE(m_bonjour->Browsing_Addresses(i, -1), QStringLiteral("(null)"));
+    }
+    QCOMPARE(m_bonjour->Browsing_Name(2), QStringLiteral("(null)"));
+    QCOMPARE(m_bonjour->Browsing_CountAddresses(2), -1);
+
+    // The first goes: the second moves up to its position.
+    publishFirst.withdraw();
+    QVERIFY(removed.wait(discoveryTimeout));
+    QCOMPARE(removed.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(m_bonjour->Browsing_Name(0), second);
+    QCOMPARE(m_bonjour->Browsing_Name(1), QStringLiteral("(null)"));
+
+    publishSecond.withdraw();
+    QVERIFY(removed.wait(discoveryTimeout));
+    QCOMPARE(removed.takeFirst().at(0).toInt(), 0);
+    QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
+    QCOMPARE(resolved.size(), 2);
+}
+
+void TestBonjour::removedServiceIsStillListedDuringItsEvent()
+{
+    const QString first = uniqueName("first");
+    const QString second = uniqueName("second");
+    QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
+    Publication publishFirst(first, m_bus);
+    QVERIFY(publishFirst.started());
+    QVERIFY(resolved.wait(discoveryTimeout));
+    Publication publishSecond(second, m_bus);
+    QVERIFY(publishSecond.started());
+    QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
+
+    QStringList seen;
+    const QObject listener; // the connection ends with this test
+    connect(m_bonjour.get(), &Bonjour::Browsing_Removed, &listener, [&](int i) {
+        seen << QString::number(i) << m_bonjour->Browsing_Name(i) << m_bonjour->Browsing_Addresses(i, 0);
+    });
+    publishSecond.withdraw();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), discoveryTimeout);
+    QCOMPARE(seen, (QStringList{QStringLiteral("1"), second, QStringLiteral("127.0.0.1")}));
+    QCOMPARE(m_bonjour->Browsing_Name(0), first);
+    QCOMPARE(m_bonjour->Browsing_Name(1), QStringLiteral("(null)"));
+}
+
+void TestBonjour::cleanEmptiesTheListWhileBrowsingGoesOn()
+{
+    QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
+    QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
+    const QString before = uniqueName("before");
+    const QString after = uniqueName("after");
+
+    Publication publishBefore(before, m_bus);
+    QVERIFY(publishBefore.started());
+    QVERIFY(resolved.wait(discoveryTimeout));
+    m_bonjour->Browsing_Clean();
+    QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
+    QCOMPARE(m_bonjour->Browsing_CountAddresses(0), -1);
+
+    Publication publishAfter(after, m_bus);
+    QVERIFY(publishAfter.started());
+    QVERIFY(resolved.wait(discoveryTimeout));
+    QCOMPARE(resolved.last().at(0).toInt(), 0);
+    QCOMPARE(m_bonjour->Browsing_Name(0), after);
+
+    // A service that was cleaned away raises nothing when it goes.
+    publishBefore.withdraw();
+    publishAfter.withdraw();
+    QVERIFY(removed.wait(discoveryTimeout));
+    QVERIFY(!removed.wait(1000));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.first().at(0).toInt(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestBonjour)
+#include "tst_bonjour.moc"

@@ -1,0 +1,57 @@
+#include "ShellRun.h"
+
+#include <QtTest>
+
+class TestShellRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void run_data();
+    void run();
+    void programThatCannotStart();
+};
+
+void TestShellRun::run_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("output and error, in order")
+        << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("echo out; echo err >&2; echo end")}
+        << 0 << QStringLiteral("out\nerr\nend\n");
+    QTest::newRow("failure status") << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("exit 4")}
+                                    << 4 << QString();
+    // Each argument reaches the program as one word, with no shell between.
+    QTest::newRow("arguments are not split or expanded")
+        << QStringLiteral("printf") << QStringList{QStringLiteral("[%s]\\n"), QStringLiteral("a b"), QStringLiteral("$HOME"), QStringLiteral("*")}
+        << 0 << QStringLiteral("[a b]\n[$HOME]\n[*]\n");
+    QTest::newRow("ended by a signal") << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("kill -KILL $$")}
+                                       << -1 << QString();
+}
+
+void TestShellRun::run()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, result);
+
+    const ShellRun run(program, arguments);
+    QVERIFY(run.started());
+    QCOMPARE(run.exitCode(), exitCode);
+    QCOMPARE(run.result(), result);
+}
+
+void TestShellRun::programThatCannotStart()
+{
+    const ShellRun run(QStringLiteral("brivel-no-such-program"), {});
+    QVERIFY(!run.started());
+    QCOMPARE(run.exitCode(), -1);
+    QCOMPARE(run.result(), QString());
+}
+
+QTEST_GUILESS_MAIN(TestShellRun)
+#include "tst_shellrun.moc"
