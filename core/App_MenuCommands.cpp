@@ -1,0 +1,89 @@
+// The application's own menu commands. Each answers false, so the choice goes
+// on to the default handling, which has nothing more to do.
+
+#include "App.h"
+
+#include "ApplicationInfo.h"
+#include "AuxiliaryWindows.h"
+#include "MainWindowServices.h"
+#include "SpecialFolders.h"
+#include "Strings.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+// Opens a file or folder with the desktop's default application for it.
+void openWithDefaultApplication(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString helpPage(const QString &language)
+{
+    return ApplicationInfo::resourcesFolder() + QStringLiteral("/Help_") + language
+        + QStringLiteral("/index.html");
+}
+
+} // namespace
+
+bool App::_AideAfficherlaide_Action()
+{
+    ShowHelp();
+    return false;
+}
+
+void App::ShowHelp()
+{
+    // The help exists in English; other languages show it until they have their own.
+    QString page = helpPage(Strings::CurrentLangage());
+    if (!QFileInfo::exists(page))
+        page = helpPage(QStringLiteral("en"));
+    openWithDefaultApplication(page);
+}
+
+bool App::_FichierSignalerunbogueàlauteur_Action()
+{
+    // The main window comes forward first, so the report stands in front of it.
+    F_Princ().Show();
+    F_BugReport().Show();
+    return false;
+}
+
+bool App::_FichierPreferences_Action()
+{
+    F_Prefs().Show();
+    return false;
+}
+
+bool App::_FileAbout_Action()
+{
+    F_About().Show();
+    return false;
+}
+
+bool App::_FileFermer_Action()
+{
+    // Closing the main window quits the program; with no window there is nothing to close.
+    if (QWidget *front = QApplication::activeWindow())
+        front->close();
+    return false;
+}
+
+bool App::_FichierCheckForUpdates_Action()
+{
+    // Asked for by the user: the outcome is always told, also when there is nothing new.
+    F_NewVersion().CheckForUpdatesNow(true);
+    return false;
+}
+
+bool App::_FichierShowlog_Action()
+{
+    // The log folder, not the day's file: the file manager shows every day's log.
+    openWithDefaultApplication(SpecialFolders::logs() + QStringLiteral("/Brivel"));
+    return false;
+}
