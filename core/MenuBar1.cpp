@@ -18,7 +18,7 @@ namespace {
 struct FileItem
 {
     const char *name;
-    const char *text; // UTF-8; "-" is a separator
+    const char *text; // UTF-8; "-" makes a separator
     const char *shortcut;
     QAction::MenuRole role;
 };

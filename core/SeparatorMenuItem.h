@@ -2,12 +2,12 @@
 
 #include <QAction>
 
-// A separator line in a menu; its text is "-", as menus write a separator.
+// A separator line in a menu.
 class SeparatorMenuItem : public QAction
 {
 public:
     explicit SeparatorMenuItem(QObject *parent = nullptr)
-        : QAction(QStringLiteral("-"), parent)
+        : QAction(parent)
     {
         setSeparator(true);
     }

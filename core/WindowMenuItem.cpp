@@ -9,16 +9,26 @@
 
 namespace {
 
-QIcon diamondIcon()
+// The marks are drawn in the menu's text colour, in the icon column.
+QIcon markIcon(WindowMenuItem::Mark mark)
 {
+    if (mark == WindowMenuItem::Mark::None)
+        return QIcon();
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QApplication::palette().color(QPalette::WindowText));
-    const QPointF corners[] = {{8, 3}, {13, 8}, {8, 13}, {3, 8}};
-    painter.drawPolygon(corners, 4);
+    const QColor ink = QApplication::palette().color(QPalette::WindowText);
+    if (mark == WindowMenuItem::Mark::Check) {
+        painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF stroke[] = {{3.5, 8.5}, {6.5, 11.5}, {12.5, 4.5}};
+        painter.drawPolyline(stroke, 3);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        const QPointF corners[] = {{8, 3}, {13, 8}, {8, 13}, {3, 8}};
+        painter.drawPolygon(corners, 4);
+    }
     return QIcon(pixmap);
 }
 
@@ -56,7 +66,5 @@ void WindowMenuItem::setMark(Mark mark)
     if (mark == m_mark)
         return;
     m_mark = mark;
-    setCheckable(mark == Mark::Check);
-    setChecked(mark == Mark::Check);
-    setIcon(mark == Mark::Diamond ? diamondIcon() : QIcon());
+    setIcon(markIcon(mark));
 }

@@ -17,13 +17,14 @@
 
 namespace {
 
-// One line per item: name, text and shortcut; a menu's line comes first.
+// One line per item: name, text ("-" for a separator) and shortcut; a menu's line comes first.
 QStringList describe(const QMenu &menu)
 {
     QStringList lines{menu.objectName() + QLatin1Char('|') + menu.title()};
-    for (const QAction *item : menu.actions())
-        lines << item->objectName() + QLatin1Char('|') + item->text() + QLatin1Char('|')
-                + item->shortcut().toString();
+    for (const QAction *item : menu.actions()) {
+        const QString text = item->isSeparator() ? QStringLiteral("-") : item->text();
+        lines << item->objectName() + QLatin1Char('|') + text + QLatin1Char('|') + item->shortcut().toString();
+    }
     return lines;
 }
 
@@ -74,9 +75,6 @@ private slots:
         }));
         QCOMPARE(menus[2]->objectName(), QStringLiteral("WindowMenu"));
         QCOMPARE(menus[2]->title(), QStringLiteral("Window"));
-
-        for (const char *separator : {"UntitledSeparator2", "UntitledSeparator", "UntitledSeparator0", "UntitledSeparator1"})
-            QVERIFY(bar->item(QString::fromLatin1(separator)).isSeparator());
     }
 
     void applicationMenuRoles_data()
