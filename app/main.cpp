@@ -1,7 +1,11 @@
-// The process start-up: the application object, its log and preferences, and
-// the event loop.
+// The process start-up: the application object and its menu bar, the menu
+// commands, the main window, then the event loop.
 
 #include "App.h"
+#include "F_Princ.h"
+#include "MenuBar1.h"
+#include "MenuCommandBindings.h"
+#include "StandInWindows.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -13,9 +17,15 @@ int main(int argc, char *argv[])
     installTranslations();
 
     App app;
+    MenuBar1();
     app.registerInstance();
-    app.InitLog();
-    app.LoadPrefs();
+    app.scheduleOpenEvent();
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
+    registerMenuCommands(app);
+
+    installStandInWindows();
+    setMainWindowFactory([] { return new class F_Princ; });
+    F_Princ();
 
     return QApplication::exec();
 }

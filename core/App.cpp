@@ -1,5 +1,7 @@
 #include "App.h"
 
+#include <QTimer>
+
 namespace {
 
 App *registeredApp = nullptr;
@@ -22,4 +24,9 @@ App *App::instance()
 void App::registerInstance()
 {
     registeredApp = this;
+}
+
+void App::scheduleOpenEvent()
+{
+    QTimer::singleShot(0, this, &App::Event_Open);
 }

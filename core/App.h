@@ -24,6 +24,10 @@ public:
     static App *instance();
     // Makes this object the one App::instance() returns.
     void registerInstance();
+    // Raises the Open event once the event loop runs.
+    void scheduleOpenEvent();
+    // True once the Open event has run to its end.
+    bool hasOpened() const { return m_opened; }
 
     // Remote computer of an interactive copy.
     QString IP;
@@ -89,6 +93,10 @@ public:
     virtual void ReadDests();
     void WriteDests();
 
+    // Profiles file: the profile table and the main window's selection.
+    void SaveProfiles();
+    void ChargeProfiles();
+
     // Daily log.
     void InitLog();
     void WriteToLog(const QString &message);
@@ -105,8 +113,16 @@ public:
     // The clock the log reads; tests replace it.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 
+signals:
+    // The Open event has run to its end: windows may now open.
+    void opened();
+
 private:
     void appendToLogFile(const QString &text);
     // Log text that could not reach the file yet; it goes out with the next write.
     QString m_unwrittenLog;
+    bool m_opened = false;
+    // Saving waits until the profiles have been read, so that an early save
+    // never replaces the file with an empty table.
+    bool m_profilesCharged = false;
 };

@@ -12,6 +12,11 @@ SingleInstance<MainWindowServices> &mainWindow()
 
 } // namespace
 
+MainWindowServices::MainWindowServices()
+{
+    mainWindow().adopt(this);
+}
+
 MainWindowServices::~MainWindowServices()
 {
     mainWindow().forget(this);

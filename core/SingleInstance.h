@@ -23,6 +23,13 @@ public:
 
     void setFactory(Factory factory) { m_factory = std::move(factory); }
 
+    // A window made without the accessor becomes the instance when there is none.
+    void adopt(Window *window)
+    {
+        if (!m_window)
+            m_window = window;
+    }
+
     void forget(const Window *window)
     {
         if (m_window == window)

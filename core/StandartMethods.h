@@ -20,6 +20,12 @@ QString AddFinFileLocal(const QString &base, qint32 index, bool unused);
 // Flat lookup of `path` in `base` when `flat` is true, mirrored otherwise.
 QString AddFinFileAutoSave(const QString &base, const QString &path, bool flat);
 
+// Puts a stored selection back into the main window: ticks exactly the named
+// applications (key names) and folders (display names), shows destination
+// kind `index`, selects the row that `dests` names, then re-evaluates the
+// copy buttons.
+void LoadProfileInWindow(const QString &apps, const QString &folders, qint32 index, const QString &dests);
+
 QString MakeBoolStr(bool value);
 // True for "True" in any letter case, false for every other text.
 bool MakeStrBool(const QString &text);

@@ -1,5 +1,6 @@
 #include "App.h"
 #include "HomeRelativePath.h"
+#include "ListBox.h"
 #include "MainWindowServices.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
@@ -11,12 +12,22 @@
 
 namespace {
 
-class FakeMainWindow : public MainWindowServices
+// A main window that only holds a copy's work list.
+class WorkListWindow : public MainWindowServices
 {
 public:
     void Show() override {}
+    qint32 Index() const override { return 0; }
+    void TopBarGoesToIndex(qint32) override {}
+    void CheckPB1Enabling() override {}
+    ListBoxServices &Listbox2() override { return m_list; }
+    const ListBoxServices &BonjourList() const override { return m_list; }
+    ListBoxServices &ListBox3() override { return m_list; }
     QStringList TmpPath() const override { return paths; }
     QStringList paths;
+
+private:
+    ListBox m_list;
 };
 
 } // namespace
@@ -112,7 +123,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, mirrored);
         QFETCH(QString, flat);
-        FakeMainWindow window;
+        WorkListWindow window;
         window.paths = {QStringLiteral("Other/Item"), path};
         setMainWindowFactory([&window] { return &window; });
 

@@ -1,0 +1,131 @@
+#include "F_Princ.h"
+#include "StandartMethods.h"
+
+#include "StartedApp.h"
+#include "TestHome.h"
+
+#include <QtTest>
+
+using StandartMethods::LoadProfileInWindow;
+
+namespace {
+
+// The main window, recording the kind it shows at every button check.
+class WatchedWindow : public F_Princ
+{
+public:
+    void CheckPB1Enabling() override
+    {
+        kindsSeen.append(Index());
+        F_Princ::CheckPB1Enabling();
+    }
+    QList<qint32> kindsSeen;
+};
+
+// Application rows 1-5 of the tree, then the folders header, then the folders.
+QList<bool> treeChecks(class F_Princ &window)
+{
+    QList<bool> checks;
+    for (int row = 0; row < window.ListBox3().ListCount(); ++row)
+        checks.append(window.ListBox3().CellCheck(row, 0));
+    return checks;
+}
+
+} // namespace
+
+class TestLoadProfile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sourcesAreTickedByName()
+    {
+        TestHome home;
+        StartedApp started;
+        App &app = started.app;
+        app.FolderName = {"Work", "Music", "work"};
+        app.FolderFinPath = {"Documents/Work", "Music", "Old/Work"};
+        app.FolderToDo = {false, true, false};
+        class F_Princ window;
+
+        LoadProfileInWindow(QStringLiteral("mail\\Removed App\\Address Book"), QStringLiteral("WORK"), 0, {});
+        QCOMPARE(app.AppToDo, (QList<bool>{true, false, false, true, false}));
+        QCOMPARE(app.FolderToDo, (QList<bool>{true, false, true}));
+        QCOMPARE(treeChecks(window),
+                 (QList<bool>{false, true, false, false, true, false, false, true, false, true}));
+
+        LoadProfileInWindow({}, {}, 0, {});
+        QVERIFY(!app.AppToDo.contains(true));
+        QVERIFY(!app.FolderToDo.contains(true));
+        QVERIFY(!treeChecks(window).contains(true));
+    }
+
+    void destinations_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("dests");
+        QTest::addColumn<int>("selected");
+        // Kind 1 rows: Disk, Backup. Kind 2 rows: the discovered Office and
+        // 10.0.0.5, then the typed 10.0.0.5, host, HOST.
+        QTest::newRow("folder by display name, reference ignored") << 1 << "backup\\1 2 3 " << 1;
+        QTest::newRow("folder by name alone") << 1 << "Disk" << 0;
+        QTest::newRow("discovered computer") << 2 << "office\\Bonjour" << 0;
+        QTest::newRow("discovered computer not listed") << 2 << "Gone\\Bonjour" << -1;
+        QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 2;
+        QTest::newRow("the last of equal rows") << 2 << "host" << 4;
+        QTest::newRow("an account that is not there") << 3 << "nobody-here" << -1;
+        QTest::newRow("no kind") << 0 << "Disk" << -1;
+    }
+
+    void destinations()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, dests);
+        QFETCH(int, selected);
+        TestHome home;
+        StartedApp started;
+        started.app.DestFoldersNames = {"Disk", "Backup"};
+        started.app.DestFoldersPaths = {"47 97 ", "47 98 "};
+        started.app.IPs = {"10.0.0.5", "host", "HOST"};
+        class F_Princ window;
+        window.BonjourTable.AddRow({"Office - 10.0.0.5", "Office", "10.0.0.5"});
+        window.BonjourTable.AddRow({"10.0.0.5", "10.0.0.5", "10.0.0.5"});
+
+        LoadProfileInWindow({}, {}, kind, dests);
+        QCOMPARE(window.Index(), kind);
+        QCOMPARE(window.Listbox2().ListIndex(), selected);
+    }
+
+    void anEmptyDestinationKeepsTheKindAndItsRow()
+    {
+        TestHome home;
+        StartedApp started;
+        started.app.IPs = {"a", "b"};
+        class F_Princ window;
+        window.TopBarGoesToIndex(2);
+        window.Listbox2().setListIndex(1);
+        LoadProfileInWindow({}, {}, 2, {});
+        QCOMPARE(window.Index(), 2);
+        QCOMPARE(window.Listbox2().ListIndex(), 1);
+        LoadProfileInWindow({}, {}, 2, QStringLiteral("nothing like it"));
+        QCOMPARE(window.Listbox2().ListIndex(), 1);
+    }
+
+    void fromFolderToAccountThroughComputer()
+    {
+        TestHome home;
+        StartedApp started;
+        WatchedWindow window;
+        window.TopBarGoesToIndex(1);
+        window.kindsSeen.clear();
+        LoadProfileInWindow({}, {}, 3, {});
+        QCOMPARE(window.Index(), 3);
+        QCOMPARE(window.kindsSeen, (QList<qint32>{2, 3, 3})); // two refills, then the final check
+
+        window.GoToIndex(1); // a direct move is refused, but the list is refilled
+        QCOMPARE(window.Index(), 3);
+    }
+};
+
+QTEST_MAIN(TestLoadProfile)
+#include "tst_loadprofile.moc"

@@ -1,0 +1,11 @@
+#include "StandInWindows.h"
+
+void installStandInWindows()
+{
+    setAuxiliaryWindowFactories({
+        [] { return new StandInWindow; },
+        [] { return new StandInWindow; },
+        [] { return new StandInWindow; },
+        [] { return new StandInUpdateWindow; },
+    });
+}
