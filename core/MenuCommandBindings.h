@@ -10,7 +10,7 @@ class App;
 
 // Binds the application's commands to their item names. The start-up calls it
 // once, after making the application object and the menu bar; a later call
-// replaces the bindings.
+// replaces the bindings. `app` must outlive them.
 void registerMenuCommands(App &app);
 
 // Runs the command bound under `name` and gives its answer; false when no
