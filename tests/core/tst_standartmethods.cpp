@@ -1,36 +1,14 @@
 #include "App.h"
 #include "HomeRelativePath.h"
-#include "ListBox.h"
 #include "MainWindowServices.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
 
+#include "InertMainWindow.h"
 #include "TestHome.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
-
-namespace {
-
-// A main window that only holds a copy's work list.
-class WorkListWindow : public MainWindowServices
-{
-public:
-    void Show() override {}
-    qint32 Index() const override { return 0; }
-    void TopBarGoesToIndex(qint32) override {}
-    void CheckPB1Enabling() override {}
-    ListBoxServices &Listbox2() override { return m_list; }
-    const ListBoxServices &BonjourList() const override { return m_list; }
-    ListBoxServices &ListBox3() override { return m_list; }
-    QStringList TmpPath() const override { return paths; }
-    QStringList paths;
-
-private:
-    ListBox m_list;
-};
-
-} // namespace
 
 class TestStandartMethods : public QObject
 {
@@ -123,8 +101,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, mirrored);
         QFETCH(QString, flat);
-        WorkListWindow window;
-        window.paths = {QStringLiteral("Other/Item"), path};
+        InertMainWindow window;
+        window.workList = {QStringLiteral("Other/Item"), path};
         setMainWindowFactory([&window] { return &window; });
 
         const QString base = QStringLiteral("B");

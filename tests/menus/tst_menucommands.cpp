@@ -5,6 +5,7 @@
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
 
+#include "InertMainWindow.h"
 #include "TestHome.h"
 
 #include <QAction>
@@ -38,34 +39,6 @@ public:
     }
 };
 
-class EmptyList : public ListBoxServices
-{
-public:
-    int ListCount() const override { return 0; }
-    QString Cell(int, int) const override { return {}; }
-    int ListIndex() const override { return -1; }
-    void setListIndex(int) override {}
-    bool CellCheck(int, int) const override { return false; }
-    void setCellCheck(int, int, bool) override {}
-};
-
-// Only Show matters to the menu commands.
-class FakeMainWindow : public MainWindowServices
-{
-public:
-    void Show() override { calls << QStringLiteral("main.Show"); }
-    qint32 Index() const override { return 0; }
-    void TopBarGoesToIndex(qint32) override {}
-    void CheckPB1Enabling() override {}
-    ListBoxServices &Listbox2() override { return m_list; }
-    const ListBoxServices &BonjourList() const override { return m_list; }
-    ListBoxServices &ListBox3() override { return m_list; }
-    QStringList TmpPath() const override { return {}; }
-
-private:
-    EmptyList m_list;
-};
-
 // Stands in for the desktop's file manager and browser.
 class UrlRecorder : public QObject
 {
@@ -93,7 +66,11 @@ private slots:
             [] { return new FakeWindow(QStringLiteral("bugReport")); },
             [] { return new FakeUpdateWindow; },
         });
-        setMainWindowFactory([] { return new FakeMainWindow; });
+        setMainWindowFactory([] {
+            auto *window = new InertMainWindow;
+            window->onShow = [] { calls << QStringLiteral("main.Show"); };
+            return window;
+        });
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
         MenuBar1();
         registerMenuCommands(m_app);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MainWindowServices.h"
+
+#include <functional>
+
+// A main window with empty lists that does nothing by itself: tests set its
+// work list and watch its Show calls.
+class InertMainWindow : public MainWindowServices
+{
+public:
+    void Show() override
+    {
+        if (onShow)
+            onShow();
+    }
+    qint32 Index() const override { return 0; }
+    void TopBarGoesToIndex(qint32) override {}
+    void CheckPB1Enabling() override {}
+    ListBoxServices &Listbox2() override { return m_list; }
+    const ListBoxServices &BonjourList() const override { return m_list; }
+    ListBoxServices &ListBox3() override { return m_list; }
+    QStringList TmpPath() const override { return workList; }
+
+    QStringList workList;
+    std::function<void()> onShow;
+
+private:
+    class EmptyList : public ListBoxServices
+    {
+    public:
+        int ListCount() const override { return 0; }
+        QString Cell(int, int) const override { return {}; }
+        int ListIndex() const override { return -1; }
+        void setListIndex(int) override {}
+        bool CellCheck(int, int) const override { return false; }
+        void setCellCheck(int, int, bool) override {}
+    };
+    EmptyList m_list;
+};
