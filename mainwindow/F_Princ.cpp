@@ -13,6 +13,7 @@ F_Princ::F_Princ()
 {
     setWindowTitle(QStringLiteral("Brivel"));
     setFixedSize(725, 419);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(230, 230, 230));
