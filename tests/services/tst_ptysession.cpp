@@ -87,6 +87,18 @@ bool isAlive(pid_t pid)
     return !fields.mid(fields.lastIndexOf(')') + 2).startsWith('Z');
 }
 
+// The live processes of one account.
+QList<pid_t> processesOf(uid_t uid)
+{
+    QList<pid_t> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        const pid_t pid = entry.toInt();
+        if (pid > 0 && QFileInfo(QStringLiteral("/proc/") + entry).ownerId() == uid && isAlive(pid))
+            found.append(pid);
+    }
+    return found;
+}
+
 uid_t uidOf(const QString &account)
 {
     const passwd *entry = getpwnam(account.toLocal8Bit().constData());
@@ -386,26 +398,43 @@ void TestPtySession::closeEndsTheRun_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("ready"); // output that shows the run is well under way
 
     // The shell reports its background child before both wait.
     QTest::newRow("shell and its child")
-        << QStringLiteral("sh")
-        << QStringList{QStringLiteral("-c"), QStringLiteral("sleep 600 & echo child $!; wait")};
-    QTest::newRow("ssh running a long command") << QStringLiteral("ssh") << ssh({QStringLiteral("echo child none; sleep 600")});
+        << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("sleep 600 & echo child $!; wait")}
+        << QStringLiteral("child ");
+    QTest::newRow("ssh running a long command")
+        << QStringLiteral("ssh") << ssh({QStringLiteral("echo started; sleep 600")}) << QStringLiteral("started");
+    // rsync's processes belong to the other account: beyond our signals.
+    QTest::newRow("slow rsync as the other account")
+        << QStringLiteral("sudo")
+        << QStringList{QStringLiteral("-p"), QStringLiteral("Password:"),
+                       QStringLiteral("-u"), TestServices::setting("BRIVEL_TEST_OTHER_USER"),
+                       QStringLiteral("rsync"), QStringLiteral("-v"), QStringLiteral("--bwlimit=10"),
+                       QStringLiteral("/usr/bin/rsync"), QStringLiteral("%DESTINATION%")}
+        << QStringLiteral("\nrsync\r");
 }
 
 void TestPtySession::closeEndsTheRun()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, ready);
+
+    QTemporaryDir destination;
+    QVERIFY(destination.isValid());
+    QVERIFY(QFile::setPermissions(destination.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                          | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    arguments.replaceInStrings(QStringLiteral("%DESTINATION%"), destination.path() + QLatin1Char('/'));
 
     PtySession session;
     Typist typist(session, TestServices::setting("BRIVEL_TEST_PASSWORD"));
     QVERIFY(session.execute(program, arguments, m_environment));
     const pid_t pid = session.processId();
     QVERIFY(pid > 0);
-    static const QRegularExpression child(QStringLiteral("child (\\d+|none)"));
-    QTRY_VERIFY_WITH_TIMEOUT(child.match(typist.output).hasMatch(), runTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(typist.output.contains(ready), runTimeout);
+    static const QRegularExpression child(QStringLiteral("child (\\d+)"));
     const pid_t childPid = child.match(typist.output).captured(1).toInt();
 
     session.close();
@@ -413,6 +442,8 @@ void TestPtySession::closeEndsTheRun()
     QVERIFY(!isAlive(pid));
     if (childPid > 0)
         QTRY_VERIFY(!isAlive(childPid));
+    QTRY_VERIFY2(processesOf(uidOf(TestServices::setting("BRIVEL_TEST_OTHER_USER"))).isEmpty(),
+                 "a process of the other account outlived the session");
     QTest::qWait(300);
     QVERIFY2(!typist.exitStatus.has_value(), "completed came for a closed run");
 }
