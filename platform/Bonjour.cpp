@@ -3,7 +3,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QHostAddress>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,11 +108,7 @@ QString Bonjour::Browsing_Addresses(int i, int k) const
     if (i < 0 || i >= m_services.size())
         return null;
     const QStringList addresses = m_services.at(i).addresses();
-    if (k < 0 || k >= addresses.size())
-        return null;
-    const QHostAddress address(addresses.at(k));
-    return address.protocol() == QAbstractSocket::IPv4Protocol ? address.toString()
-                                                               : QStringLiteral("0.0.0.0");
+    return k >= 0 && k < addresses.size() ? addresses.at(k) : null;
 }
 
 void Bonjour::Browsing_Clean()
@@ -164,7 +159,8 @@ void Bonjour::resolved(QDBusPendingCallWatcher *watcher, const QString &name,
 {
     watcher->deleteLater();
     // The reply holds the service's interface, protocol, name, type, domain,
-    // host, address protocol, address, port, text records and flags.
+    // host, address protocol, address, port, text records and flags; the
+    // address is IPv4, as asked.
     const QDBusMessage reply = watcher->reply();
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 8)
         return;

@@ -37,8 +37,8 @@ public:
     QString Browsing_Name(int i) const;
     // How many addresses service i has; -1 when i is out of range.
     int Browsing_CountAddresses(int i) const;
-    // Service i's address k in dotted-decimal form, "0.0.0.0" for one that is
-    // not IPv4; "(null)" when i or k is out of range.
+    // Service i's address k, in dotted-decimal IPv4 form (only IPv4 addresses
+    // are asked of Avahi); "(null)" when i or k is out of range.
     QString Browsing_Addresses(int i, int k) const;
     // Empties the list of found services; browsing goes on.
     void Browsing_Clean();

@@ -75,6 +75,47 @@ int exitStatusOf(int waitStatus)
     _exit(127);
 }
 
+// Forks a child on a new pseudo-terminal and executes `path` in it. Gives the
+// child's pid, the terminal's master side and a pidfd of the child; -1 with
+// errno set when the fork or the exec failed.
+pid_t startOnTerminal(const char *path, char **argv, char **envp, int *master, int *processFd)
+{
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0)
+        return -1;
+    struct winsize size = {};
+    size.ws_row = 24;
+    size.ws_col = 80;
+    const pid_t pid = forkpty(master, nullptr, nullptr, &size);
+    if (pid == 0)
+        execChild(path, argv, envp, errorPipe[1]);
+    const int forkError = errno;
+    ::close(errorPipe[1]);
+    if (pid < 0) {
+        ::close(errorPipe[0]);
+        errno = forkError;
+        return -1;
+    }
+
+    // The child writes to the pipe only when exec failed; exec closes it.
+    int execError = 0;
+    ssize_t got;
+    do
+        got = ::read(errorPipe[0], &execError, sizeof execError);
+    while (got < 0 && errno == EINTR);
+    ::close(errorPipe[0]);
+    *processFd = got == sizeof execError ? -1 : openProcessFd(pid);
+    if (*processFd < 0) {
+        const int error = got == sizeof execError ? execError : errno;
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        ::close(*master);
+        errno = error;
+        return -1;
+    }
+    return pid;
+}
+
 } // namespace
 
 PtySession::PtySession(QObject *parent)
@@ -84,10 +125,10 @@ PtySession::PtySession(QObject *parent)
 
 PtySession::~PtySession()
 {
-    close();
+    Close();
 }
 
-bool PtySession::execute(const QString &program, const QStringList &arguments,
+bool PtySession::Execute(const QString &program, const QStringList &arguments,
                          const QProcessEnvironment &environment)
 {
     if (isRunning()) {
@@ -110,40 +151,11 @@ bool PtySession::execute(const QString &program, const QStringList &arguments,
     for (const QString &variable : environment.toStringList())
         envp.append(variable.toLocal8Bit());
 
-    int errorPipe[2];
-    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
-        m_error = QString::fromLocal8Bit(strerror(errno));
-        return false;
-    }
-    struct winsize size = {};
-    size.ws_row = 24;
-    size.ws_col = 80;
     int master = -1;
-    const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
-    if (pid == 0)
-        execChild(nativePath.constData(), argv.data(), envp.data(), errorPipe[1]);
-    const int forkError = errno;
-    ::close(errorPipe[1]);
+    int processFd = -1;
+    const pid_t pid = startOnTerminal(nativePath.constData(), argv.data(), envp.data(), &master, &processFd);
     if (pid < 0) {
-        ::close(errorPipe[0]);
-        m_error = QString::fromLocal8Bit(strerror(forkError));
-        return false;
-    }
-
-    // The child writes to the pipe only when exec failed; exec closes it.
-    int execError = 0;
-    ssize_t got;
-    do
-        got = ::read(errorPipe[0], &execError, sizeof execError);
-    while (got < 0 && errno == EINTR);
-    ::close(errorPipe[0]);
-    const int processFd = got == sizeof execError ? -1 : openProcessFd(pid);
-    if (processFd < 0) {
-        const int error = got == sizeof execError ? execError : errno;
-        ::kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        ::close(master);
-        m_error = QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(strerror(error)));
+        m_error = QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(strerror(errno)));
         return false;
     }
 
@@ -185,12 +197,12 @@ QString PtySession::errorString() const
     return m_error;
 }
 
-QString PtySession::readAll()
+QString PtySession::ReadAll()
 {
     return std::exchange(m_output, QString());
 }
 
-void PtySession::write(const QString &text)
+void PtySession::Write(const QString &text)
 {
     if (m_master < 0)
         return;
@@ -198,9 +210,9 @@ void PtySession::write(const QString &text)
     flushInput();
 }
 
-void PtySession::writeLine(const QString &text)
+void PtySession::WriteLine(const QString &text)
 {
-    write(text + QLatin1Char('\r'));
+    Write(text + QLatin1Char('\r'));
 }
 
 bool PtySession::isEchoOff() const
@@ -209,7 +221,7 @@ bool PtySession::isEchoOff() const
     return m_master >= 0 && tcgetattr(m_master, &modes) == 0 && !(modes.c_lflag & ECHO);
 }
 
-void PtySession::close()
+void PtySession::Close()
 {
     if (!isRunning())
         return;
@@ -227,9 +239,11 @@ void PtySession::close()
 
 void PtySession::readOutput()
 {
+    // A bounded share per turn of the event loop, so a program that writes
+    // without pause cannot starve the rest.
     char chunk[4096];
     bool gotOutput = false;
-    for (;;) {
+    for (int chunks = 0; chunks < 16; ++chunks) {
         const ssize_t got = ::read(m_master, chunk, sizeof chunk);
         if (got > 0) {
             m_output += m_decoder.decode(QByteArrayView(chunk, got));
@@ -248,7 +262,7 @@ void PtySession::readOutput()
     }
     const quint64 run = m_run;
     if (gotOutput)
-        emit dataAvailable();
+        emit DataAvailable();
     if (run == m_run && m_outputEnded)
         completeWhenDone();
 }
@@ -290,7 +304,7 @@ void PtySession::completeWhenDone()
         return;
     const int status = m_exitStatus;
     endRun();
-    emit completed(status);
+    emit Completed(status);
 }
 
 void PtySession::endRun()

@@ -17,11 +17,11 @@ class QSocketNotifier;
 // vector (no shell) with exactly the environment given, in a new session
 // whose process group it leads.
 //
-// Everything happens on the event loop: dataAvailable() announces new output,
-// which readAll() takes; completed() comes once per run, after the program has
+// Everything happens on the event loop: DataAvailable() announces new output,
+// which ReadAll() takes; Completed() comes once per run, after the program has
 // ended and every byte it wrote to the terminal has been read, so output that
-// the slot of dataAvailable() did not take is still there for readAll() in the
-// slot of completed(). A slot of completed() may start the next run at once.
+// the slot of DataAvailable() did not take is still there for ReadAll() in the
+// slot of Completed(). A slot of Completed() may start the next run at once.
 class PtySession : public QObject
 {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     // `environment`) and returns at once. False when a run still goes or the
     // program cannot be started; errorString() then says why. The output of
     // the previous run that was not read is dropped.
-    bool execute(const QString &program, const QStringList &arguments,
+    bool Execute(const QString &program, const QStringList &arguments,
                  const QProcessEnvironment &environment);
     bool isRunning() const;
     pid_t processId() const; // 0 when no run goes
@@ -42,23 +42,23 @@ public:
 
     // All output not taken yet, decoded as UTF-8 (a character cut between two
     // reads is kept whole for the next call).
-    QString readAll();
-    // Sends text to the program as if typed; writeLine() ends it with a
+    QString ReadAll();
+    // Sends text to the program as if typed; WriteLine() ends it with a
     // carriage return, the Return key of a terminal.
-    void write(const QString &text);
-    void writeLine(const QString &text);
+    void Write(const QString &text);
+    void WriteLine(const QString &text);
     // True while the program has switched the terminal's echo off, as ssh and
     // sudo do while they read a password.
     bool isEchoOff() const;
 
     // Ends the run: kills the program's whole process group, hangs up the
-    // terminal and reaps the program. completed() does not come for it.
-    void close();
+    // terminal and reaps the program. Completed() does not come for it.
+    void Close();
 
 signals:
-    void dataAvailable();
+    void DataAvailable();
     // The program's exit code, or 128 + the signal number that ended it.
-    void completed(int exitStatus);
+    void Completed(int exitStatus);
 
 private:
     void readOutput();

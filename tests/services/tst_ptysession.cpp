@@ -31,9 +31,9 @@ public:
         : m_session(session)
         , m_password(password)
     {
-        connect(&session, &PtySession::dataAvailable, this, &Typist::read);
-        connect(&session, &PtySession::completed, this, [this](int status) {
-            output += m_session.readAll();
+        connect(&session, &PtySession::DataAvailable, this, &Typist::read);
+        connect(&session, &PtySession::Completed, this, [this](int status) {
+            output += m_session.ReadAll();
             exitStatus = status;
         });
     }
@@ -47,7 +47,7 @@ public:
 private:
     void read()
     {
-        const QString piece = m_session.readAll();
+        const QString piece = m_session.ReadAll();
         output += piece;
         m_sinceAnswer += piece;
         ++reads;
@@ -66,7 +66,7 @@ private:
             return;
         if (m_session.isEchoOff() || deadline.hasExpired()) {
             typedWhileEchoOn = typedWhileEchoOn || !m_session.isEchoOff();
-            m_session.write(m_password + QLatin1Char('\r'));
+            m_session.Write(m_password + QLatin1Char('\r'));
             return;
         }
         QTimer::singleShot(10, this, [this, deadline] { answerOnceEchoIsOff(deadline); });
@@ -123,6 +123,8 @@ private slots:
     void outputWaitsForCompleted();
     void completedWaitsForLastWriter();
     void nextRunFromCompleted();
+    void typedLineAndEcho_data();
+    void typedLineAndEcho();
 
     void sshPassword_data();
     void sshPassword();
@@ -193,8 +195,8 @@ void TestPtySession::exitStatus()
     QFETCH(int, status);
 
     PtySession session;
-    QSignalSpy completed(&session, &PtySession::completed);
-    QVERIFY2(session.execute(QStringLiteral("sh"), arguments, m_environment), qPrintable(session.errorString()));
+    QSignalSpy completed(&session, &PtySession::Completed);
+    QVERIFY2(session.Execute(QStringLiteral("sh"), arguments, m_environment), qPrintable(session.errorString()));
     QVERIFY(completed.wait(runTimeout));
     QCOMPARE(completed.takeFirst().at(0).toInt(), status);
     QVERIFY(!session.isRunning());
@@ -214,8 +216,8 @@ void TestPtySession::programThatCannotStart()
     QFETCH(QString, program);
 
     PtySession session;
-    QSignalSpy completed(&session, &PtySession::completed);
-    QVERIFY(!session.execute(program, {}, m_environment));
+    QSignalSpy completed(&session, &PtySession::Completed);
+    QVERIFY(!session.Execute(program, {}, m_environment));
     QVERIFY(!session.errorString().isEmpty());
     QVERIFY(!session.isRunning());
     QVERIFY(!completed.wait(200));
@@ -226,8 +228,8 @@ void TestPtySession::outputWaitsForCompleted()
     // Far more than one read takes; nobody reads until the run has completed.
     PtySession session;
     QString output;
-    connect(&session, &PtySession::completed, this, [&] { output = session.readAll(); });
-    QVERIFY(session.execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
+    connect(&session, &PtySession::Completed, this, [&] { output = session.ReadAll(); });
+    QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
     QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
 
     QStringList expected;
@@ -242,13 +244,13 @@ void TestPtySession::completedWaitsForLastWriter()
     // The shell ends at once; its child, deaf to the hang-up that the end of
     // the session's leader sends, still holds the terminal and writes.
     PtySession session;
-    QSignalSpy completed(&session, &PtySession::completed);
-    QVERIFY(session.execute(QStringLiteral("sh"),
+    QSignalSpy completed(&session, &PtySession::Completed);
+    QVERIFY(session.Execute(QStringLiteral("sh"),
                             {QStringLiteral("-c"), QStringLiteral("trap '' HUP; (sleep 1; echo late) & echo early")},
                             m_environment));
     QVERIFY(completed.wait(runTimeout));
     QCOMPARE(completed.takeFirst().at(0).toInt(), 0);
-    QCOMPARE(session.readAll(), QStringLiteral("early\r\nlate\r\n"));
+    QCOMPARE(session.ReadAll(), QStringLiteral("early\r\nlate\r\n"));
 }
 
 void TestPtySession::nextRunFromCompleted()
@@ -256,16 +258,45 @@ void TestPtySession::nextRunFromCompleted()
     PtySession session;
     QStringList outputs;
     QList<int> statuses;
-    connect(&session, &PtySession::completed, this, [&](int status) {
-        outputs.append(session.readAll());
+    connect(&session, &PtySession::Completed, this, [&](int status) {
+        outputs.append(session.ReadAll());
         statuses.append(status);
         if (statuses.size() == 1)
-            QVERIFY(session.execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo second; exit 2")}, m_environment));
+            QVERIFY(session.Execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo second; exit 2")}, m_environment));
     });
-    QVERIFY(session.execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo first; exit 1")}, m_environment));
+    QVERIFY(session.Execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo first; exit 1")}, m_environment));
     QTRY_COMPARE_WITH_TIMEOUT(statuses.size(), 2, runTimeout);
     QCOMPARE(outputs, (QStringList{QStringLiteral("first\r\n"), QStringLiteral("second\r\n")}));
     QCOMPARE(statuses, (QList<int>{1, 2}));
+}
+
+void TestPtySession::typedLineAndEcho_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("echoOff");
+    QTest::addColumn<QString>("output");
+
+    QTest::newRow("echo on") << QStringLiteral("echo ready; read line; echo \"got $line\"") << false
+                             << QStringLiteral("ready\r\nyes\r\ngot yes\r\n");
+    QTest::newRow("echo off") << QStringLiteral("stty -echo; echo ready; read line; echo \"got $line\"") << true
+                              << QStringLiteral("ready\r\ngot yes\r\n");
+}
+
+void TestPtySession::typedLineAndEcho()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, echoOff);
+    QFETCH(QString, output);
+
+    PtySession session;
+    Typist typist(session, QString());
+    QVERIFY(session.Execute(QStringLiteral("sh"), {QStringLiteral("-c"), script}, m_environment));
+    QTRY_VERIFY_WITH_TIMEOUT(typist.output.contains(QStringLiteral("ready")), runTimeout);
+    QCOMPARE(session.isEchoOff(), echoOff);
+    session.WriteLine(QStringLiteral("yes"));
+    QTRY_VERIFY_WITH_TIMEOUT(typist.exitStatus.has_value(), runTimeout);
+    QCOMPARE(typist.output, output);
+    QVERIFY(!session.isEchoOff()); // nothing to ask once the run is over
 }
 
 void TestPtySession::sshPassword_data()
@@ -289,7 +320,7 @@ void TestPtySession::sshPassword()
                                            : QStringLiteral("wrong-") + TestServices::setting("BRIVEL_TEST_PASSWORD");
     PtySession session;
     Typist typist(session, password);
-    QVERIFY(session.execute(QStringLiteral("ssh"), ssh({QStringLiteral("echo ran as $(id -un)")}), m_environment));
+    QVERIFY(session.Execute(QStringLiteral("ssh"), ssh({QStringLiteral("echo ran as $(id -un)")}), m_environment));
     QTRY_VERIFY_WITH_TIMEOUT(typist.exitStatus.has_value(), runTimeout);
 
     QCOMPARE(*typist.exitStatus, status);
@@ -332,7 +363,7 @@ void TestPtySession::sudoAsOtherAccount()
                                            : QStringLiteral("wrong-") + TestServices::setting("BRIVEL_TEST_PASSWORD");
     PtySession session;
     Typist typist(session, password);
-    QVERIFY(session.execute(QStringLiteral("sudo"),
+    QVERIFY(session.Execute(QStringLiteral("sudo"),
                             {QStringLiteral("-p"), QStringLiteral("Password:"),
                              QStringLiteral("-u"), TestServices::setting("BRIVEL_TEST_OTHER_USER"),
                              QStringLiteral("rsync"), source.fileName(), folder.filePath(QStringLiteral("to/"))},
@@ -363,7 +394,7 @@ void TestPtySession::rsyncProgress()
 
     PtySession session;
     Typist typist(session, QString());
-    QVERIFY(session.execute(QStringLiteral("rsync"),
+    QVERIFY(session.Execute(QStringLiteral("rsync"),
                             {QStringLiteral("-av"), QStringLiteral("--progress"),
                              folder.filePath(QStringLiteral("from/")), folder.filePath(QStringLiteral("to"))},
                             m_environment));
@@ -430,14 +461,14 @@ void TestPtySession::closeEndsTheRun()
 
     PtySession session;
     Typist typist(session, TestServices::setting("BRIVEL_TEST_PASSWORD"));
-    QVERIFY(session.execute(program, arguments, m_environment));
+    QVERIFY(session.Execute(program, arguments, m_environment));
     const pid_t pid = session.processId();
     QVERIFY(pid > 0);
     QTRY_VERIFY_WITH_TIMEOUT(typist.output.contains(ready), runTimeout);
     static const QRegularExpression child(QStringLiteral("child (\\d+)"));
     const pid_t childPid = child.match(typist.output).captured(1).toInt();
 
-    session.close();
+    session.Close();
     QVERIFY(!session.isRunning());
     QVERIFY(!isAlive(pid));
     if (childPid > 0)
