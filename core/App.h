@@ -120,7 +120,7 @@ signals:
 private:
     void appendToLogFile(const QString &text);
     // Log text that could not reach the file yet; it goes out with the next write.
-    QString m_unwrittenLog;
+    QByteArray m_unwrittenLog;
     bool m_opened = false;
     // Saving waits until the profiles have been read, so that an early save
     // never replaces the file with an empty table.

@@ -55,8 +55,8 @@ void App::WriteDests()
                 continue;
             xml.writeStartElement(QStringLiteral("Folder"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-            xml.writeTextElement(QStringLiteral("DestFoldersNames"), DestFoldersNames[i]);
-            xml.writeTextElement(QStringLiteral("DestFoldersPaths"), DestFoldersPaths[i]);
+            DataFile::writeText(xml, QStringLiteral("DestFoldersNames"), DestFoldersNames[i]);
+            DataFile::writeText(xml, QStringLiteral("DestFoldersPaths"), DestFoldersPaths[i]);
             xml.writeEndElement();
         }
         for (qsizetype i = 0; i < IPs.size(); ++i) {
@@ -64,7 +64,7 @@ void App::WriteDests()
                 continue;
             xml.writeStartElement(QStringLiteral("IP"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-            xml.writeTextElement(QStringLiteral("Address"), IPs[i]);
+            DataFile::writeText(xml, QStringLiteral("Address"), IPs[i]);
             xml.writeEndElement();
         }
         xml.writeEndElement();

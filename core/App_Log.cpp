@@ -76,19 +76,19 @@ void App::WriteToLog(const QString &message)
 }
 
 // Lines are appended, so lines that a scheduled script adds meanwhile stay in
-// place. A write that fails keeps its text for the next one and reports it on
-// standard error.
+// place. What a write could not put in the file is kept for the next one, and
+// reported on standard error.
 void App::appendToLogFile(const QString &text)
 {
-    const QString pending = m_unwrittenLog + text;
+    m_unwrittenLog += text.toUtf8();
     QFile file(LogFile);
-    const QByteArray bytes = pending.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(bytes) == bytes.size()) {
-        m_unwrittenLog.clear();
-        return;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const qint64 written = file.write(m_unwrittenLog);
+        if (written > 0)
+            m_unwrittenLog.remove(0, written);
     }
-    m_unwrittenLog = pending;
-    toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, text));
+    if (!m_unwrittenLog.isEmpty())
+        toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, text));
 }
 
 void App::CheckParentsExistence(const QString &folder)

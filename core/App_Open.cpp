@@ -17,7 +17,7 @@ void App::Event_Open()
 {
     try {
         LocalIP = returnIP({});
-        AllLocalIPs = listIPs({}).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        AllLocalIPs = listIPs({}).split(QLatin1Char('\r'));
         InitLog();
         LoadPrefs();
         Strings::ThisComputerStr = sysCompName({});

@@ -20,11 +20,6 @@ QString prefsPath()
     return SpecialFolders::preferences() + QLatin1Char('/') + fileName;
 }
 
-QString attribute(const XmlElement &element, const char *name)
-{
-    return element.attributes.value(QLatin1String(name)).toString();
-}
-
 } // namespace
 
 void App::LoadPrefs()
@@ -33,7 +28,7 @@ void App::LoadPrefs()
         DataFile::readRoot(prefsPath(), fileName, [this](const QString &line) { WriteToLog(line); });
     if (root) {
         for (const XmlElement &entry : root->children) {
-            const bool value = StandartMethods::MakeStrBool(attribute(entry, "Value"));
+            const bool value = StandartMethods::MakeStrBool(entry.attribute(u"Value"));
             if (entry.is(u"CheckUpdatesOnStartup")) {
                 CheckUpdatesOnStartup = value;
             } else if (entry.is(u"GrowlEnabled")) {
@@ -42,10 +37,10 @@ void App::LoadPrefs()
                 SaveState = value;
             } else if (entry.is(u"SavePositions")) {
                 SavePositions = value;
-                FPrincTop = leadingInteger(attribute(entry, "FPrincTop"));
-                FPrincLeft = leadingInteger(attribute(entry, "FPrincLeft"));
-                FInspecTop = leadingInteger(attribute(entry, "FInspecTop"));
-                FInspecLeft = leadingInteger(attribute(entry, "FInspecLeft"));
+                FPrincTop = leadingInteger(entry.attribute(u"FPrincTop"));
+                FPrincLeft = leadingInteger(entry.attribute(u"FPrincLeft"));
+                FInspecTop = leadingInteger(entry.attribute(u"FInspecTop"));
+                FInspecLeft = leadingInteger(entry.attribute(u"FInspecLeft"));
             }
         }
         return;

@@ -25,11 +25,6 @@ QString profilesPath()
     return AppSupFold() + QStringLiteral("/Profiles.xml");
 }
 
-QString attribute(const XmlElement &element, const char *name)
-{
-    return element.attributes.value(QLatin1String(name)).toString();
-}
-
 struct Remembered
 {
     QString apps, folders, dests;
@@ -38,21 +33,27 @@ struct Remembered
 
 // Saved source paths drive copies that delete at the target: a path that is
 // not below the home folder is dropped together with its name, which stands at
-// the same place of the name list.
+// the same place of the name list. Lists that do not pair up (a name holding
+// "\") are dropped whole when one of their paths is unsafe.
 void dropUnsafePaths(QString &names, QString &paths, const QString &profile, App &app)
 {
     if (paths.isEmpty())
         return;
     QStringList nameItems = names.split(QLatin1Char('\\'));
     QStringList pathItems = paths.split(QLatin1Char('\\'));
+    const bool paired = nameItems.size() == pathItems.size();
     for (qsizetype i = pathItems.size() - 1; i >= 0; --i) {
         if (HomeRelativePath::isValid(pathItems[i]))
             continue;
         app.WriteToLog(QStringLiteral("Profiles.xml: dropped the path \"%1\" of the profile \"%2\", "
                                       "it is not below the home folder").arg(pathItems[i], profile));
+        if (!paired) {
+            names.clear();
+            paths.clear();
+            return;
+        }
         pathItems.removeAt(i);
-        if (i < nameItems.size())
-            nameItems.removeAt(i);
+        nameItems.removeAt(i);
     }
     names = BackslashList(nameItems);
     paths = BackslashList(pathItems);
@@ -70,26 +71,26 @@ void App::SaveProfiles()
         xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
 
         xml.writeEmptyElement(QStringLiteral("Remember"));
-        xml.writeAttribute(QStringLiteral("AppsToDo"), GenStrToSaveFromLB3Apps());
-        xml.writeAttribute(QStringLiteral("FoldersToDo"), GenStrToSaveFromLB3Folders());
+        DataFile::writeAttribute(xml, QStringLiteral("AppsToDo"), GenStrToSaveFromLB3Apps());
+        DataFile::writeAttribute(xml, QStringLiteral("FoldersToDo"), GenStrToSaveFromLB3Folders());
         xml.writeAttribute(QStringLiteral("Index"), QString::number(window.Index()));
-        xml.writeAttribute(QStringLiteral("Dests"), DestText(window, DestTextForm::Remember));
+        DataFile::writeAttribute(xml, QStringLiteral("Dests"), DestText(window, DestTextForm::Remember));
 
         for (qsizetype i = 0; i < SaveNames.size(); ++i) {
             if (SaveNames[i].isEmpty())
                 continue;
             xml.writeEmptyElement(QStringLiteral("Profile"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-            xml.writeAttribute(QStringLiteral("nom"), SaveNames[i]);
-            xml.writeAttribute(QStringLiteral("AppsToDo"), SaveAppsToDo.value(i));
-            xml.writeAttribute(QStringLiteral("FoldersToDo"), SaveFoldersToDo.value(i));
-            xml.writeAttribute(QStringLiteral("AppsPath"), SaveAppsPath.value(i));
-            xml.writeAttribute(QStringLiteral("FoldersPath"), SaveFoldersPath.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("nom"), SaveNames[i]);
+            DataFile::writeAttribute(xml, QStringLiteral("AppsToDo"), SaveAppsToDo.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("FoldersToDo"), SaveFoldersToDo.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("AppsPath"), SaveAppsPath.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("FoldersPath"), SaveFoldersPath.value(i));
             xml.writeAttribute(QStringLiteral("Index"), QString::number(SaveIndex.value(i)));
-            xml.writeAttribute(QStringLiteral("Dests"), SaveDest.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("Dests"), SaveDest.value(i));
             xml.writeAttribute(QStringLiteral("autosyncmode"), QString::number(AutoSyncMode.value(i)));
             xml.writeAttribute(QStringLiteral("everyhours"), QString::number(EveryHours.value(i)));
-            xml.writeAttribute(QStringLiteral("everyday"), EveryDay.value(i));
+            DataFile::writeAttribute(xml, QStringLiteral("everyday"), EveryDay.value(i));
         }
         xml.writeEndElement();
     });
@@ -108,11 +109,11 @@ void App::ChargeProfiles()
     if (root) {
         for (const XmlElement &node : root->children) {
             if (node.is(u"Profile")) {
-                const QString name = attribute(node, "nom");
-                QString apps = attribute(node, "AppsToDo");
-                QString appsPath = attribute(node, "AppsPath");
-                QString folders = attribute(node, "FoldersToDo");
-                QString foldersPath = attribute(node, "FoldersPath");
+                const QString name = node.attribute(u"nom");
+                QString apps = node.attribute(u"AppsToDo");
+                QString appsPath = node.attribute(u"AppsPath");
+                QString folders = node.attribute(u"FoldersToDo");
+                QString foldersPath = node.attribute(u"FoldersPath");
                 dropUnsafePaths(apps, appsPath, name, *this);
                 dropUnsafePaths(folders, foldersPath, name, *this);
                 SaveNames.append(name);
@@ -120,14 +121,14 @@ void App::ChargeProfiles()
                 SaveFoldersToDo.append(folders);
                 SaveAppsPath.append(appsPath);
                 SaveFoldersPath.append(foldersPath);
-                SaveIndex.append(leadingInteger(attribute(node, "Index")));
-                SaveDest.append(attribute(node, "Dests"));
-                AutoSyncMode.append(leadingInteger(attribute(node, "autosyncmode")));
-                EveryHours.append(leadingInteger(attribute(node, "everyhours")));
-                EveryDay.append(attribute(node, "everyday"));
+                SaveIndex.append(leadingInteger(node.attribute(u"Index")));
+                SaveDest.append(node.attribute(u"Dests"));
+                AutoSyncMode.append(leadingInteger(node.attribute(u"autosyncmode")));
+                EveryHours.append(leadingInteger(node.attribute(u"everyhours")));
+                EveryDay.append(node.attribute(u"everyday"));
             } else if (node.is(u"Remember")) {
-                remembered.append({attribute(node, "AppsToDo"), attribute(node, "FoldersToDo"),
-                                   attribute(node, "Dests"), leadingInteger(attribute(node, "Index"))});
+                remembered.append({node.attribute(u"AppsToDo"), node.attribute(u"FoldersToDo"),
+                                   node.attribute(u"Dests"), leadingInteger(node.attribute(u"Index"))});
             }
         }
     }

@@ -21,7 +21,7 @@ void App::MakeLists()
 
         // The minor version is the fourth character of "10.x[.y]".
         const QString version = sysvers({});
-        const QString digit = version.mid(3, 1);
+        const QString digit = version.left(4).right(1);
         SysNumber = digit.size() == 1 && digit[0].isDigit() ? digit[0].digitValue() : 0;
         QString systemName = QStringLiteral("Tiger");
         if (digit == QLatin1String("5"))

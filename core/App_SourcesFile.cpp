@@ -74,9 +74,9 @@ void App::WriteExternalApps()
                 continue;
             xml.writeStartElement(QStringLiteral("App"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(i - NbDefaultMods - 1));
-            xml.writeTextElement(QStringLiteral("DefaultName"), DefaultName[i]);
-            xml.writeTextElement(QStringLiteral("Nom"), Noms.value(i));
-            xml.writeTextElement(QStringLiteral("FinPath"), FinPath[i]);
+            DataFile::writeText(xml, QStringLiteral("DefaultName"), DefaultName[i]);
+            DataFile::writeText(xml, QStringLiteral("Nom"), Noms.value(i));
+            DataFile::writeText(xml, QStringLiteral("FinPath"), FinPath[i]);
             xml.writeEndElement();
         }
         for (qsizetype i = 0; i < FolderName.size(); ++i) {
@@ -84,8 +84,8 @@ void App::WriteExternalApps()
                 continue;
             xml.writeStartElement(QStringLiteral("Folder"));
             xml.writeAttribute(QStringLiteral("id"), QString::number(i));
-            xml.writeTextElement(QStringLiteral("FolderName"), FolderName[i]);
-            xml.writeTextElement(QStringLiteral("FolderFinPath"), FolderFinPath[i]);
+            DataFile::writeText(xml, QStringLiteral("FolderName"), FolderName[i]);
+            DataFile::writeText(xml, QStringLiteral("FolderFinPath"), FolderFinPath[i]);
             xml.writeEndElement();
         }
         xml.writeEndElement();

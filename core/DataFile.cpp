@@ -6,7 +6,43 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+namespace {
+
+bool isXmlCharacter(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString xmlSafe(const QString &text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        safe += isXmlCharacter(c) ? QString::fromUcs4(&c, 1) : QString(QChar::ReplacementCharacter);
+    return safe;
+}
+
+} // namespace
+
 namespace DataFile {
+
+void writeText(QXmlStreamWriter &xml, const QString &element, const QString &text)
+{
+    xml.writeStartElement(element);
+    const QStringList lines = xmlSafe(text).split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            xml.writeEntityReference(QStringLiteral("#13")); // a raw CR would read back as LF
+        xml.writeCharacters(lines[i]);
+    }
+    xml.writeEndElement();
+}
+
+void writeAttribute(QXmlStreamWriter &xml, const QString &name, const QString &value)
+{
+    xml.writeAttribute(name, xmlSafe(value));
+}
 
 bool writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
 {
@@ -30,11 +66,15 @@ std::optional<XmlElement> readRoot(const QString &path, QStringView rootName,
     case XmlDocument::Status::Missing:
         return std::nullopt;
     case XmlDocument::Status::Unreadable:
-        log(QStringLiteral("Cannot read ") + path);
+    case XmlDocument::Status::Malformed: {
+        const QString aside = moveAside(path);
+        const QString problem = document.status == XmlDocument::Status::Malformed
+            ? QStringLiteral(" unreadable") : QStringLiteral(" cannot be read");
+        log(QFileInfo(path).fileName() + problem
+            + (aside.isEmpty() ? QStringLiteral(", and it could not be moved aside")
+                               : QStringLiteral(", moved to ") + aside));
         return std::nullopt;
-    case XmlDocument::Status::Malformed:
-        log(QFileInfo(path).fileName() + QStringLiteral(" unreadable, moved to ") + moveAside(path));
-        return std::nullopt;
+    }
     case XmlDocument::Status::Parsed:
         break;
     }
@@ -47,8 +87,7 @@ QString moveAside(const QString &path)
 {
     const QString aside = path + QStringLiteral(".bad");
     QFile::remove(aside);
-    QFile::rename(path, aside);
-    return aside;
+    return QFile::rename(path, aside) ? aside : QString();
 }
 
 } // namespace DataFile

@@ -17,7 +17,8 @@ bool sameText(const QString &a, const QString &b)
 void tick(QList<bool> &flags, const QStringList &names, const QString &list, ListBoxServices &tree,
           int firstTreeRow)
 {
-    const QStringList fields = list.split(QLatin1Char('\\'));
+    // An empty list names nothing, not a row with an empty name.
+    const QStringList fields = list.isEmpty() ? QStringList() : list.split(QLatin1Char('\\'));
     for (qsizetype i = 0; i < flags.size(); ++i) {
         flags[i] = false;
         for (const QString &field : fields) {
@@ -65,7 +66,7 @@ void LoadProfileInWindow(const QString &apps, const QString &folders, qint32 ind
             selectMatching(list, 0, list.ListCount(), dests.section(QLatin1Char('\\'), 0, 0), whole);
             break;
         case 2:
-            if (dests.endsWith(bonjourSuffix))
+            if (dests.endsWith(bonjourSuffix, Qt::CaseInsensitive))
                 selectMatching(list, 0, discovered, dests.chopped(bonjourSuffix.size()), serviceNameOfRow);
             else
                 selectMatching(list, discovered, list.ListCount(), dests, whole);

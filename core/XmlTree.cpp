@@ -8,6 +8,15 @@ bool XmlElement::is(QStringView other) const
     return name.compare(other, Qt::CaseInsensitive) == 0;
 }
 
+QString XmlElement::attribute(QStringView attributeName) const
+{
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.qualifiedName() == attributeName)
+            return attribute.value().toString();
+    }
+    return {};
+}
+
 const XmlElement *XmlElement::child(QStringView other) const
 {
     for (const XmlElement &element : children) {

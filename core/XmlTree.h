@@ -20,6 +20,8 @@ struct XmlElement
 
     // Compares `name` with the element's name, ignoring letter case.
     bool is(QStringView name) const;
+    // The attribute's value; empty when the element has none of that name.
+    QString attribute(QStringView name) const;
     // The first child element of that name (letter case ignored), or null.
     const XmlElement *child(QStringView name) const;
 };

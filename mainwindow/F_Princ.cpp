@@ -23,7 +23,8 @@ F_Princ::F_Princ()
 
     App *app = App::instance();
     if (app && !app->hasOpened())
-        connect(app, &App::opened, this, &F_Princ::Event_Open, Qt::SingleShotConnection);
+        connect(app, &App::opened, this, &F_Princ::Event_Open,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     else
         Event_Open();
 }
@@ -61,9 +62,14 @@ void F_Princ::fillSourceTree()
     }
 }
 
+bool F_Princ::isFolderAccountMove(qint32 kind) const
+{
+    return (kind == 1 && m_index == 3) || (kind == 3 && m_index == 1);
+}
+
 void F_Princ::TopBarGoesToIndex(qint32 kind)
 {
-    if ((kind == 1 && m_index == 3) || (kind == 3 && m_index == 1))
+    if (isFolderAccountMove(kind))
         GoToIndex(2);
     GoToIndex(kind);
 }
@@ -72,8 +78,7 @@ void F_Princ::GoToIndex(qint32 kind)
 {
     if (kind == m_index)
         return;
-    const bool directBetweenFolderAndAccount = (kind == 1 && m_index == 3) || (kind == 3 && m_index == 1);
-    if (!directBetweenFolderAndAccount)
+    if (!isFolderAccountMove(kind))
         m_index = kind;
     FillListBox();
 }

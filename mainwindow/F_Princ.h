@@ -42,6 +42,8 @@ protected:
 private:
     void Event_Open();
     void fillSourceTree();
+    // A move between the folder and the user-account kinds, made only through kind 2.
+    bool isFolderAccountMove(qint32 kind) const;
 
     qint32 m_index = 0;
     ListBox m_listbox2;

@@ -70,6 +70,31 @@ private slots:
         QCOMPARE(reloaded.IPs, (QStringList{"192.168.1.2", "Enter an IP address"}));
     }
 
+    void anyNameComesBackOrTheFileIsStillSaved()
+    {
+        TestHome home;
+        App app;
+        app.DestFoldersNames = {"two\rlines\nand a\ttab", QStringLiteral("bell\x07")};
+        app.DestFoldersPaths = {"47 ", "47 "};
+        app.WriteDests();
+        App reloaded;
+        reloaded.ReadDests();
+        QCOMPARE(reloaded.DestFoldersNames,
+                 (QStringList{"two\rlines\nand a\ttab", QStringLiteral("bell") + QChar::ReplacementCharacter}));
+    }
+
+    void anUnreadableFileIsSetAside()
+    {
+        TestHome home;
+        QVERIFY(QDir().mkpath(destinationsFile())); // a folder cannot be read as the file
+        App app;
+        app.InitLog();
+        app.ReadDests();
+        QVERIFY(QFileInfo(destinationsFile() + QStringLiteral(".bad")).isDir());
+        QVERIFY(!QFileInfo::exists(destinationsFile()));
+        QVERIFY(loggedMessages(app).constLast().startsWith(QStringLiteral("Destinations.xml cannot be read, moved to ")));
+    }
+
     void readDestinations_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(app.NbDefaultMods, 4);
         QVERIFY(app.FolderName.isEmpty());
 
+        app.WriteExternalApps();
+        QCOMPARE(readFile(sourcesFile()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Brivel-Sources version=\""
+                                              + version().toUtf8() + "\"/>\n");
+
         App second;
         openLog(second, home.home());
         second.MakeLists();

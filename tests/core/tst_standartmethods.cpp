@@ -66,6 +66,7 @@ private slots:
         QTest::newRow("one level") << "Documents" << "Documents";
         QTest::newRow("two levels") << "Documents/Work" << "Documents/Work";
         QTest::newRow("trailing slash") << "Documents/Work/" << "Documents/Work";
+        QTest::newRow("blanks and accents") << "My Documents/Été 2026" << "My Documents/Été 2026";
         QTest::newRow("the home itself") << "" << "-";
         QTest::newRow("outside the home") << "/tmp" << "-";
         QTest::newRow("a sibling sharing the prefix") << "../homeX/Documents" << "-";

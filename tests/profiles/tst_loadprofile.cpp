@@ -54,6 +54,8 @@ private slots:
         QCOMPARE(treeChecks(window),
                  (QList<bool>{false, true, false, false, true, false, false, true, false, true}));
 
+        // An empty list names no row, not even a folder whose name was cleared.
+        app.FolderName[1].clear();
         LoadProfileInWindow({}, {}, 0, {});
         QVERIFY(!app.AppToDo.contains(true));
         QVERIFY(!app.FolderToDo.contains(true));
@@ -70,6 +72,7 @@ private slots:
         QTest::newRow("folder by display name, reference ignored") << 1 << "backup\\1 2 3 " << 1;
         QTest::newRow("folder by name alone") << 1 << "Disk" << 0;
         QTest::newRow("discovered computer") << 2 << "office\\Bonjour" << 0;
+        QTest::newRow("discovered computer, ending in other case") << 2 << "Office\\BONJOUR" << 0;
         QTest::newRow("discovered computer not listed") << 2 << "Gone\\Bonjour" << -1;
         QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 2;
         QTest::newRow("the last of equal rows") << 2 << "host" << 4;
