@@ -1,5 +1,5 @@
-// The application's own menu commands. Each answers false, so the choice goes
-// on to the default handling, which has nothing more to do.
+// The application's own menu commands. Each answers false: it has handled the
+// choice, and nothing else acts on it.
 
 #include "App.h"
 

@@ -65,6 +65,8 @@ QAction *appendItem(QMenu *menu, const char *name, const char *text, const char 
     item->setObjectName(QString::fromUtf8(name));
     if (!item->isSeparator()) {
         item->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        // The one menu bar serves every window, also those that do not show it.
+        item->setShortcutContext(Qt::ApplicationShortcut);
         item->setMenuRole(QAction::NoRole);
     }
     menu->addAction(item);
@@ -102,13 +104,17 @@ MenuBar1::~MenuBar1()
 void MenuBar1::Untitled0()
 {
     QMenu *menu = addMenu(new QMenu, QStringLiteral("FileMenu"), QStringLiteral("Fichier"));
-    for (const FileItem &spec : fileItems) {
-        QAction *item = appendItem(menu, spec.name, spec.text, spec.shortcut);
+    for (const FileItem &entry : fileItems) {
+        QAction *item = appendItem(menu, entry.name, entry.text, entry.shortcut);
         if (item->isSeparator())
             continue;
-        item->setMenuRole(spec.role);
-        if (spec.role == QAction::QuitRole) {
-            QObject::connect(item, &QAction::triggered, qApp, &QCoreApplication::quit);
+        item->setMenuRole(entry.role);
+        if (entry.role == QAction::QuitRole) {
+            // Quitting closes the windows first, so that each sees its close.
+            QObject::connect(item, &QAction::triggered, qApp, [] {
+                QApplication::closeAllWindows();
+                QCoreApplication::quit();
+            });
         } else {
             const QString name = item->objectName();
             QObject::connect(item, &QAction::triggered, item, [name] { runMenuCommand(name); });
@@ -119,10 +125,10 @@ void MenuBar1::Untitled0()
 void MenuBar1::Untitled1()
 {
     QMenu *menu = addMenu(new QMenu, QStringLiteral("EditMenu"), QStringLiteral("Edit"));
-    for (const EditItem &spec : editItems) {
-        QAction *item = appendItem(menu, spec.name, spec.text, spec.shortcut);
+    for (const EditItem &entry : editItems) {
+        QAction *item = appendItem(menu, entry.name, entry.text, entry.shortcut);
         if (!item->isSeparator()) {
-            const QKeySequence::StandardKey command = spec.command;
+            const QKeySequence::StandardKey command = entry.command;
             QObject::connect(item, &QAction::triggered, item, [command] { sendStandardKey(command); });
         }
     }

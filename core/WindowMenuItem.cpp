@@ -52,8 +52,12 @@ QWidget *WindowMenuItem::Window() const
 
 void WindowMenuItem::EnableMenu()
 {
-    if (const QWidget *window = Window())
-        setText(window->windowTitle());
+    if (const QWidget *window = Window()) {
+        // The title as shown: no "[*]" placeholder, and a "&" is no shortcut mark.
+        QString title = window->windowTitle();
+        title.remove(QStringLiteral("[*]")).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        setText(title);
+    }
 }
 
 WindowMenuItem::Mark WindowMenuItem::mark() const

@@ -15,6 +15,7 @@ WindowMinimizeMenuItem::WindowMinimizeMenuItem(const OpenWindows &windows, QObje
     : MacWindowActionMenuItem(QStringLiteral("Minimize"), windows, parent)
 {
     setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void WindowMinimizeMenuItem::EnableMenu()

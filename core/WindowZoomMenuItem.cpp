@@ -6,7 +6,8 @@ namespace {
 
 bool canZoom(const QWidget *window)
 {
-    return window && window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    return window && window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)
+        && window->minimumSize() != window->maximumSize();
 }
 
 } // namespace

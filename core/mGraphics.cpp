@@ -14,9 +14,11 @@ void gradient(QPainter &g, int top, int height, const QColor &topColour, const Q
         const auto mix = [&](int topChannel, int bottomChannel) {
             return qRound(bottomChannel * bottomWeight + topChannel * topWeight);
         };
-        g.setPen(QColor(mix(topColour.red(), bottomColour.red()), mix(topColour.green(), bottomColour.green()),
-                        mix(topColour.blue(), bottomColour.blue())));
-        g.drawLine(-1, top + row, width, top + row);
+        const QColor colour(mix(topColour.red(), bottomColour.red()), mix(topColour.green(), bottomColour.green()),
+                            mix(topColour.blue(), bottomColour.blue()));
+        g.setPen(colour);
+        // A filled row stays exact whether or not the painter antialiases.
+        g.fillRect(QRect(-1, top + row, width + 2, 1), colour);
     }
 }
 

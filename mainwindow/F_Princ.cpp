@@ -8,17 +8,23 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 F_Princ::F_Princ()
 {
     setWindowTitle(QStringLiteral("Brivel"));
-    setFixedSize(725, 419);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(230, 230, 230));
     setPalette(background);
-    MenuBar1().install(*this);
+    // The menu bar stands at the top of the window, above its 725 x 419 content.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    const QMenuBar *menuBar = MenuBar1().install(*this);
+    setFixedSize(725, 419 + menuBar->sizeHint().height());
     m_listbox2.onChange = [this] { CheckPB1Enabling(); };
 
     App *app = App::instance();

@@ -154,6 +154,7 @@ private slots:
         QMainWindow first;
         QWidget second;
         new QVBoxLayout(&second);
+        QWidget withoutBar; // a panel of its own: the shortcuts work there too
         const QMenuBar *firstBar = MenuBar1().install(first);
         const QMenuBar *secondBar = MenuBar1().install(second);
         QCOMPARE(first.menuBar(), firstBar);
@@ -162,13 +163,13 @@ private slots:
 
         QAction &showLog = MenuBar1().item(QStringLiteral("FichierShowlog"));
         QSignalSpy chosen(&showLog, &QAction::triggered);
-        for (QWidget *window : {static_cast<QWidget *>(&first), &second}) {
+        for (QWidget *window : {static_cast<QWidget *>(&first), &second, &withoutBar}) {
             window->show();
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window));
             QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
         }
-        QCOMPARE(chosen.count(), 2);
+        QCOMPARE(chosen.count(), 3);
     }
 
     void editItemsActOnTheFocusedField()

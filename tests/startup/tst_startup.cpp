@@ -13,6 +13,7 @@
 #include "TestHome.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QtTest>
 
 namespace {
@@ -189,7 +190,8 @@ private slots:
         QVERIFY(app.hasOpened());
         QVERIFY(loggedMessages(app).contains(QStringLiteral("Menus initialized")));
         QCOMPARE(window.windowTitle(), QStringLiteral("Brivel"));
-        QCOMPARE(window.size(), QSize(725, 419));
+        QCOMPARE(window.width(), 725);
+        QCOMPARE(window.height() - window.findChild<QMenuBar *>()->height(), 419);
     }
 };
 
