@@ -35,16 +35,20 @@ void App::ReadExternalApps()
 
     // Paths below the home folder drive copies that delete at the target, so a
     // row whose path could reach elsewhere is left out.
+    const auto belowHome = [this](const char *kind, const QString &name, const QString &folder) {
+        if (HomeRelativePath::isValid(folder))
+            return true;
+        WriteToLog(QStringLiteral("Sources.xml: left out the %1 \"%2\", its path \"%3\" is not below the home folder")
+                       .arg(QLatin1String(kind), name, folder));
+        return false;
+    };
     for (const XmlElement &row : root->children) {
         if (row.is(u"App")) {
             const QString key = childText(row, u"DefaultName");
             const QString name = childText(row, u"Nom");
             const QString folder = childText(row, u"FinPath");
-            if (!HomeRelativePath::isValid(folder)) {
-                WriteToLog(QStringLiteral("Sources.xml: left out the application \"%1\", its path \"%2\" "
-                                          "is not below the home folder").arg(key, folder));
+            if (!belowHome("application", key, folder))
                 continue;
-            }
             DefaultName.append(key);
             Noms.append(name.isEmpty() ? key : name);
             FinPath.append(folder);
@@ -52,11 +56,8 @@ void App::ReadExternalApps()
         } else if (row.is(u"Folder")) {
             const QString name = childText(row, u"FolderName");
             const QString folder = childText(row, u"FolderFinPath");
-            if (!HomeRelativePath::isValid(folder)) {
-                WriteToLog(QStringLiteral("Sources.xml: left out the folder \"%1\", its path \"%2\" "
-                                          "is not below the home folder").arg(name, folder));
+            if (!belowHome("folder", name, folder))
                 continue;
-            }
             FolderName.append(name);
             FolderFinPath.append(folder);
             FolderToDo.append(false);
