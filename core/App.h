@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <QList>
 #include <functional>
 #include <optional>
 
