@@ -10,6 +10,8 @@ struct Instances
     SingleInstance<AuxiliaryWindow> prefs;
     SingleInstance<AuxiliaryWindow> bugReport;
     SingleInstance<UpdateWindow> newVersion;
+    SingleInstance<AuxiliaryWindow> catalogue;
+    SingleInstance<AuxiliaryWindow> inspector;
 };
 
 Instances &instances()
@@ -26,6 +28,8 @@ AuxiliaryWindow::~AuxiliaryWindow()
     all.about.forget(this);
     all.prefs.forget(this);
     all.bugReport.forget(this);
+    all.catalogue.forget(this);
+    all.inspector.forget(this);
 }
 
 UpdateWindow::~UpdateWindow()
@@ -53,6 +57,16 @@ UpdateWindow &F_NewVersion()
     return instances().newVersion.get();
 }
 
+AuxiliaryWindow &F_Add()
+{
+    return instances().catalogue.get();
+}
+
+AuxiliaryWindow &F_Inspec()
+{
+    return instances().inspector.get();
+}
+
 void setAuxiliaryWindowFactories(AuxiliaryWindowFactories factories)
 {
     Instances &all = instances();
@@ -60,4 +74,6 @@ void setAuxiliaryWindowFactories(AuxiliaryWindowFactories factories)
     all.prefs.setFactory(std::move(factories.prefs));
     all.bugReport.setFactory(std::move(factories.bugReport));
     all.newVersion.setFactory(std::move(factories.newVersion));
+    all.catalogue.setFactory(std::move(factories.catalogue));
+    all.inspector.setFactory(std::move(factories.inspector));
 }

@@ -2,8 +2,9 @@
 
 #include <functional>
 
-// What the core needs of the auxiliary windows: the about, preferences,
-// bug-report and update windows. Each is reached through its accessor, which
+// What the core and the main window need of the other windows: the about,
+// preferences, bug-report and update windows, the catalogue of applications
+// and the profile inspector. Each is reached through its accessor, which
 // makes the window on first use through the installed factory; a window that
 // is destroyed is made anew on the next request.
 
@@ -30,6 +31,10 @@ AuxiliaryWindow &F_About();
 AuxiliaryWindow &F_Prefs();
 AuxiliaryWindow &F_BugReport();
 UpdateWindow &F_NewVersion();
+// The catalogue of further applications, opened from the source tree's add menu.
+AuxiliaryWindow &F_Add();
+// The profile inspector, opened from the action bar's info button.
+AuxiliaryWindow &F_Inspec();
 
 struct AuxiliaryWindowFactories
 {
@@ -37,5 +42,7 @@ struct AuxiliaryWindowFactories
     std::function<AuxiliaryWindow *()> prefs;
     std::function<AuxiliaryWindow *()> bugReport;
     std::function<UpdateWindow *()> newVersion;
+    std::function<AuxiliaryWindow *()> catalogue;
+    std::function<AuxiliaryWindow *()> inspector;
 };
 void setAuxiliaryWindowFactories(AuxiliaryWindowFactories factories);

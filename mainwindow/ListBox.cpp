@@ -32,6 +32,17 @@ void ListBox::setCellCheck(int row, int column, bool checked)
         columns.append(column);
 }
 
+bool ListBox::Expanded(int row) const
+{
+    return row >= 0 && row < m_rows.size() && m_rows[row].expanded;
+}
+
+void ListBox::setExpanded(int row, bool expanded)
+{
+    if (row >= 0 && row < m_rows.size())
+        m_rows[row].expanded = expanded;
+}
+
 void ListBox::AddRow(const QStringList &cells)
 {
     m_rows.append({cells, {}});

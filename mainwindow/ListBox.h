@@ -18,6 +18,8 @@ public:
     void setListIndex(int row) override;
     bool CellCheck(int row, int column) const override;
     void setCellCheck(int row, int column, bool checked) override;
+    bool Expanded(int row) const override;
+    void setExpanded(int row, bool expanded) override;
 
     void AddRow(const QStringList &cells);
     void DeleteAllRows();
@@ -29,6 +31,7 @@ private:
     {
         QStringList cells;
         QList<int> checkedColumns;
+        bool expanded = true;
     };
     QList<Row> m_rows;
     int m_listIndex = -1;

@@ -3,9 +3,11 @@
 void installStandInWindows()
 {
     setAuxiliaryWindowFactories({
-        [] { return new StandInWindow; },
-        [] { return new StandInWindow; },
-        [] { return new StandInWindow; },
-        [] { return new StandInUpdateWindow; },
+        .about = [] { return new StandInWindow; },
+        .prefs = [] { return new StandInWindow; },
+        .bugReport = [] { return new StandInWindow; },
+        .newVersion = [] { return new StandInUpdateWindow; },
+        .catalogue = [] { return new StandInWindow; },
+        .inspector = [] { return new StandInWindow; },
     });
 }

@@ -2,7 +2,8 @@
 
 #include "AuxiliaryWindows.h"
 
-// Until the about, preferences, bug-report and update windows exist, these
+// Until the about, preferences, bug-report, update, catalogue and inspector
+// windows exist, these
 // stand-ins take their place: they record what they were asked and show nothing.
 
 class StandInWindow : public AuxiliaryWindow

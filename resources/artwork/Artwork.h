@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QString>
 
-// The program's pictures, drawn in code.
+#include <functional>
+
+// The program's pictures, drawn in code. Each area of the program lists the
+// pictures it loads, under the file names it opens them by (relative to the
+// resources folder; a sub-folder is created as needed).
 namespace Artwork {
 
-// Background of a selected row of the source tree: a blue vertical gradient
-// with a lighter top edge.
-QImage blueGradientFinder();
-// Background of the main window's top bar: a light brushed-metal gradient.
-QImage wallLight();
+struct Picture
+{
+    QString fileName;
+    std::function<QImage()> draw;
+};
+
+// Pictures the core's accessors load.
+QList<Picture> corePictures();
 
 } // namespace Artwork

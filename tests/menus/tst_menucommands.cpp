@@ -60,12 +60,12 @@ class TestMenuCommands : public QObject
 private slots:
     void initTestCase()
     {
-        setAuxiliaryWindowFactories({
-            [] { return new FakeWindow(QStringLiteral("about")); },
-            [] { return new FakeWindow(QStringLiteral("prefs")); },
-            [] { return new FakeWindow(QStringLiteral("bugReport")); },
-            [] { return new FakeUpdateWindow; },
-        });
+        AuxiliaryWindowFactories factories;
+        factories.about = [] { return new FakeWindow(QStringLiteral("about")); };
+        factories.prefs = [] { return new FakeWindow(QStringLiteral("prefs")); };
+        factories.bugReport = [] { return new FakeWindow(QStringLiteral("bugReport")); };
+        factories.newVersion = [] { return new FakeUpdateWindow; };
+        setAuxiliaryWindowFactories(factories);
         setMainWindowFactory([] {
             auto *window = new InertMainWindow;
             window->onShow = [] { calls << QStringLiteral("main.Show"); };

@@ -83,7 +83,9 @@ private slots:
     void init()
     {
         m_updates = nullptr;
-        setAuxiliaryWindowFactories({{}, {}, {}, [this] { return m_updates = new RecordingUpdateWindow; }});
+        AuxiliaryWindowFactories factories;
+        factories.newVersion = [this] { return m_updates = new RecordingUpdateWindow; };
+        setAuxiliaryWindowFactories(factories);
     }
 
     void cleanup()

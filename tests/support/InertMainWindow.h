@@ -35,6 +35,8 @@ private:
         void setListIndex(int) override {}
         bool CellCheck(int, int) const override { return false; }
         void setCellCheck(int, int, bool) override {}
+        bool Expanded(int) const override { return false; }
+        void setExpanded(int, bool) override {}
     };
     EmptyList m_list;
 };

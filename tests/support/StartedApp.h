@@ -16,7 +16,9 @@ struct StartedApp
 
     StartedApp()
     {
-        setAuxiliaryWindowFactories({{}, {}, {}, [this] { return &updates; }});
+        AuxiliaryWindowFactories factories;
+        factories.newVersion = [this] { return &updates; };
+        setAuxiliaryWindowFactories(factories);
         app.registerInstance();
         app.Event_Open();
     }

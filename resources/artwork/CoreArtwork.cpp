@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
-namespace Artwork {
+namespace {
 
+// Background of a selected row of the source tree: a blue vertical gradient
+// with a lighter top edge.
 QImage blueGradientFinder()
 {
     QImage image(64, 18, QImage::Format_ARGB32_Premultiplied);
@@ -21,6 +23,7 @@ QImage blueGradientFinder()
     return image;
 }
 
+// Background of the main window's top bar: a light brushed-metal gradient.
 QImage wallLight()
 {
     QImage image(256, 64, QImage::Format_ARGB32_Premultiplied);
@@ -38,6 +41,18 @@ QImage wallLight()
         painter.drawLine(0, y, image.width() - 1, y);
     }
     return image;
+}
+
+} // namespace
+
+namespace Artwork {
+
+QList<Picture> corePictures()
+{
+    return {
+        {QStringLiteral("BlueGradientFinder.png"), blueGradientFinder},
+        {QStringLiteral("walllight.png"), wallLight},
+    };
 }
 
 } // namespace Artwork
