@@ -1,5 +1,6 @@
 #include "App.h"
 #include "ApplicationInfo.h"
+#include "LogValue.h"
 
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -181,6 +182,25 @@ private slots:
         for (QString &line : written)
             line = line.mid(QStringLiteral("2026-12-19 10:15:30: ").size());
         QCOMPARE(written, expected);
+    }
+
+    void valuesShowTheirControlCharactersEscaped_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Mes Documents été" << "Mes Documents été";
+        QTest::newRow("line breaks") << "a\rb\nc" << "a\\rb\\nc";
+        QTest::newRow("tab and bell") << "a\tb\a" << "a\\tb\\x07";
+        QTest::newRow("delete and C1") << QString::fromUtf8("a\x7f\u0085") << "a\\x7f\\x85";
+        QTest::newRow("line separator") << QString(QChar::LineSeparator) << "\\x2028";
+        QTest::newRow("backslash kept") << "Work\\Bonjour" << "Work\\Bonjour";
+    }
+
+    void valuesShowTheirControlCharactersEscaped()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(logValue(value), shown);
     }
 };
 
