@@ -56,15 +56,17 @@ QString Launchctl::load(const QString &agentFile) const
     const std::optional<LaunchAgent> agent = LaunchAgent::read(agentFile);
     if (!agent)
         return QStringLiteral("not a launch agent with a label");
-    if (agent->programArguments.isEmpty())
-        return QStringLiteral("no program to run");
+    const std::optional<QByteArray> service = SystemdUnit::serviceText(*agent);
+    if (!service)
+        return QStringLiteral("no program that systemd can run: one program without arguments, "
+                              "its path without quotes, backslashes or control characters");
     const std::optional<QByteArray> timer = SystemdUnit::timerText(*agent);
     if (!timer)
         return QStringLiteral("no schedule that a timer can keep");
 
     const QString name = SystemdUnit::escapedName(agent->label);
     QDir().mkpath(unitFolder());
-    if (!writeUnit(unitPath(name + QStringLiteral(".service")), SystemdUnit::serviceText(*agent))
+    if (!writeUnit(unitPath(name + QStringLiteral(".service")), *service)
         || !writeUnit(unitPath(name + QStringLiteral(".timer")), *timer))
         return QStringLiteral("cannot write its units in ") + unitFolder();
 

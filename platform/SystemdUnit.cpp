@@ -1,7 +1,5 @@
 #include "SystemdUnit.h"
 
-#include <QStringList>
-
 namespace {
 
 bool keptInName(char byte, bool leading)
@@ -17,32 +15,19 @@ QString hexByte(char byte)
     return QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
 }
 
-QString escapedBytes(QChar c)
+// The program of a unit's command line: systemd takes no escape there, only
+// specifiers, so "%" is doubled; it refuses quotes, backslashes and control
+// characters.
+std::optional<QString> commandProgram(const QString &program)
 {
-    QString escaped;
-    for (const char byte : QString(c).toUtf8())
-        escaped += hexByte(byte);
-    return escaped;
-}
-
-// One word of a unit's command line: double-quoted, with the characters that
-// systemd would otherwise read as escapes, specifiers or variables protected.
-QString commandWord(const QString &word)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : word) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            quoted += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('%'))
-            quoted += QLatin1String("%%");
-        else if (c == QLatin1Char('$'))
-            quoted += QLatin1String("$$");
-        else if (c.category() == QChar::Other_Control)
-            quoted += escapedBytes(c);
-        else
-            quoted += c;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('\\')
+            || c.category() == QChar::Other_Control)
+            return std::nullopt;
     }
-    return quoted + QLatin1Char('"');
+    QString quoted = program;
+    quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 // A calendar field: "*" for a missing value, the value in two digits when it
@@ -78,12 +63,14 @@ QString escapedName(const QString &text)
     return name;
 }
 
-QByteArray serviceText(const LaunchAgent &agent)
+std::optional<QByteArray> serviceText(const LaunchAgent &agent)
 {
-    QStringList words;
-    for (const QString &argument : agent.programArguments)
-        words.append(commandWord(argument));
-    return "[Service]\nType=oneshot\nExecStart=" + words.join(QLatin1Char(' ')).toUtf8() + "\n";
+    if (agent.programArguments.size() != 1)
+        return std::nullopt;
+    const std::optional<QString> program = commandProgram(agent.programArguments.first());
+    if (!program)
+        return std::nullopt;
+    return "[Service]\nType=oneshot\nExecStart=" + program->toUtf8() + "\n";
 }
 
 std::optional<QString> onCalendar(const LaunchAgent::CalendarInterval &interval)

@@ -17,8 +17,10 @@ namespace SystemdUnit {
 // not lead becomes "\xNN".
 QString escapedName(const QString &text);
 
-// The text of the service unit.
-QByteArray serviceText(const LaunchAgent &agent);
+// The text of the service unit; none unless the agent's program arguments
+// are one program, without arguments, whose path systemd accepts (no quote,
+// backslash or control character).
+std::optional<QByteArray> serviceText(const LaunchAgent &agent);
 // The text of the timer unit; none when the agent has no schedule that a
 // timer can keep (no interval above 0, no valid calendar time).
 std::optional<QByteArray> timerText(const LaunchAgent &agent);

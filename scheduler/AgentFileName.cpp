@@ -6,7 +6,9 @@ bool encoded(QChar c, bool leading)
 {
     if (leading && (c == QLatin1Char('.') || c == QLatin1Char('-')))
         return true;
-    return c == QLatin1Char('%') || c == QLatin1Char('/') || c.category() == QChar::Other_Control;
+    // Quotes and backslashes: systemd runs no program whose path holds them.
+    return c == QLatin1Char('%') || c == QLatin1Char('/') || c == QLatin1Char('"') || c == QLatin1Char('\'')
+        || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
 }
 
 } // namespace
