@@ -5,53 +5,34 @@
 #include "ProfilesTable.h"
 
 #include "InertMainWindow.h"
+#include "TestHome.h"
 
 #include <QList>
 #include <QStringList>
 
-// What the scheduler's tests share: an application with its log open, a
-// main window that lists discovered computers, and rows of the profile table.
+// What the scheduler's tests share: an application opened in a fresh home,
+// and rows of the profile table.
 
-// The registered application, its log open, its resources folder the
-// build's, its profile table read (from a fresh home: empty). Make a
-// TestHome first.
-struct OpenedApp
+// A fresh home with the application opened in it: registered, its log
+// open, its resources folder the build's, its profile table read (empty);
+// and a main window that lists the discovered computers a test gives it.
+struct Scene
 {
-    OpenedApp()
+    Scene()
     {
         app.registerInstance();
         app.InitLog();
         app.MyResourcesFolder = ApplicationInfo::resourcesFolder();
         app.ChargeProfiles();
     }
-    App app;
-};
-
-// The main window, listing the discovered computers a test gives it.
-class ComputersWindow : public InertMainWindow
-{
-public:
     void addComputer(const QString &serviceName, const QString &address)
     {
-        m_computers.rows.append({serviceName + QStringLiteral(" - ") + address, serviceName, address});
+        window.discovered.rows.append({serviceName + QStringLiteral(" - ") + address, serviceName, address});
     }
-    const ListBoxServices &BonjourList() const override { return m_computers; }
 
-private:
-    class Computers : public ListBoxServices
-    {
-    public:
-        int ListCount() const override { return int(rows.size()); }
-        QString Cell(int row, int column) const override { return rows.value(row).value(column); }
-        int ListIndex() const override { return -1; }
-        void setListIndex(int) override {}
-        bool CellCheck(int, int) const override { return false; }
-        void setCellCheck(int, int, bool) override {}
-        bool Expanded(int) const override { return false; }
-        void setExpanded(int, bool) override {}
-        QList<QStringList> rows;
-    };
-    Computers m_computers;
+    TestHome home;
+    App app;
+    InertMainWindow window;
 };
 
 struct ProfileRow

@@ -85,10 +85,8 @@ private slots:
     // another; every script goes; the scheduled profiles get theirs.
     void cleanUpThenWrite()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
+        Scene scene;
         const QString agents = AgentRegeneration::LaunchAgents();
         const QString scripts = AgentRegeneration::ShScripts();
         for (const char *name : {"com.brivel.Old.plist", "COM.BRIVEL.Upper.plist", "com.Brivel.mixed", "org.other.agent.plist",
@@ -97,12 +95,12 @@ private slots:
         writeFile(scripts + QStringLiteral("/Old.sh"), "#!/bin/sh\n");
         writeFile(scripts + QStringLiteral("/notes.txt"), "any file");
 
-        addScheduled(home, QStringLiteral("Mail"));
-        addScheduled(home, QStringLiteral("Off"), 0);
-        addScheduled(home, QStringLiteral("Tom & Jerry <home>"), 2);
-        addScheduled(home, QStringLiteral("a/b"), 7); // an unknown mode still gets its files
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Off"), 0);
+        addScheduled(scene.home, QStringLiteral("Tom & Jerry <home>"), 2);
+        addScheduled(scene.home, QStringLiteral("a/b"), 7); // an unknown mode still gets its files
 
-        QSignalSpy finished(&regeneration(opened), &AgentRegeneration::finished);
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
         m_regeneration->CheckHelper();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), true);
@@ -123,7 +121,7 @@ private slots:
                  (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer",
                               "com.brivel.Tom\\x20\\x26\\x20Jerry\\x20\\x3chome\\x3e.service",
                               "com.brivel.Tom\\x20\\x26\\x20Jerry\\x20\\x3chome\\x3e.timer"}));
-        QVERIFY(scheduledCopyLines(opened.app).contains(
+        QVERIFY(scheduledCopyLines(scene.app).contains(
             QStringLiteral("cannot load the launch agent %1/com.brivel.a%2Fb.plist: no schedule that a timer can keep")
                 .arg(agents)));
     }
@@ -131,12 +129,10 @@ private slots:
     // The calls of one regeneration: the old agent unloaded, the new one loaded.
     void systemctlCalls()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        addScheduled(home, QStringLiteral("Old name"));
-        regeneration(opened).CheckHelper();
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Old name"));
+        regeneration(scene).CheckHelper();
         SaveNames[0] = QStringLiteral("New name");
         systemctl.forgetCalls();
 
@@ -152,12 +148,10 @@ private slots:
     // name; the files of the old name are gone.
     void aBurstOfRequestsGivesOneRun()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        addScheduled(home, QStringLiteral("A"));
-        regeneration(opened).CheckHelper();
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("A"));
+        regeneration(scene).CheckHelper();
         systemctl.forgetCalls();
 
         QSignalSpy finished(m_regeneration.get(), &AgentRegeneration::finished);
@@ -180,12 +174,10 @@ private slots:
     // The direct call of a deletion runs at once and drops the waiting request.
     void theDirectCallDropsAWaitingRequest()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        addScheduled(home, QStringLiteral("Kept"));
-        QSignalSpy finished(&regeneration(opened), &AgentRegeneration::finished);
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Kept"));
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
         m_regeneration->request();
         m_regeneration->CheckHelper();
         QCOMPARE(finished.size(), 1);
@@ -208,20 +200,18 @@ private slots:
     void aMissingFolderSwitchesTheScheduleOff()
     {
         QFETCH(bool, requestWhileShown);
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        const QString gone = home.home() + QStringLiteral("/Gone disk");
+        Scene scene;
+        const QString gone = scene.home.home() + QStringLiteral("/Gone disk");
         QDir().mkpath(gone);
         addProfile({.name = QStringLiteral("Lost"),
                     .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
                     .appsPath = QStringLiteral("Library/Mail\\Library/Safari"),
                     .foldersPath = QStringLiteral("Documents")});
         QVERIFY(QDir(gone).removeRecursively());
-        addScheduled(home, QStringLiteral("Next"));
+        addScheduled(scene.home, QStringLiteral("Next"));
 
-        AgentRegeneration &jobs = regeneration(opened);
+        AgentRegeneration &jobs = regeneration(scene);
         QSignalSpy switchedOff(&jobs, &AgentRegeneration::scheduleSwitchedOff);
         QSignalSpy finished(&jobs, &AgentRegeneration::finished);
         if (requestWhileShown)
@@ -243,7 +233,7 @@ private slots:
         QVERIFY(readFile(AppSupFold() + QStringLiteral("/Profiles.xml")).contains("autosyncmode=\"0\""));
         QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Next.plist"});
         QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"Next.sh"});
-        QVERIFY(scheduledCopyLines(opened.app).contains(
+        QVERIFY(scheduledCopyLines(scene.app).contains(
             QStringLiteral("the profile \"Lost\" gets no launch agent and its schedule is switched off: "
                            "the folder \"Gone disk\" no longer exists")));
     }
@@ -251,19 +241,17 @@ private slots:
     // A name that cannot name files: no agent, and the log says why.
     void profilesThatGetNoAgent()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        addScheduled(home, QString());
-        addScheduled(home, QStringLiteral("Mail"));
-        addScheduled(home, QStringLiteral("Mail"), 2);
-        regeneration(opened).CheckHelper();
+        Scene scene;
+        addScheduled(scene.home, QString());
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Mail"), 2);
+        regeneration(scene).CheckHelper();
         QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Mail.plist"});
         QCOMPARE(LaunchAgent::read(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Mail.plist"))
                      ->startInterval,
                  std::optional<qint64>(3600));
-        QCOMPARE(scheduledCopyLines(opened.app),
+        QCOMPARE(scheduledCopyLines(scene.app),
                  (QStringList{"profile number 1 has no name, so it gets no launch agent",
                               "the profile \"Mail\" would have the files of an earlier profile, so it gets no launch agent"}));
     }
@@ -272,16 +260,14 @@ private slots:
     // command, its script still logs its runs, and the log says why.
     void aComputerWithoutAddress()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
-        OpenedApp opened;
-        ComputersWindow window;
-        window.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
+        Scene scene;
+        scene.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
         addProfile({.name = QStringLiteral("Attic"), .kind = 2, .dest = QStringLiteral("Attic\\Bonjour"),
                     .appsPath = QStringLiteral("Library/Mail")});
-        regeneration(opened).CheckHelper();
+        regeneration(scene).CheckHelper();
         QVERIFY(readFile(AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh")).contains("\ncmd0=$()\n"));
-        QCOMPARE(scheduledCopyLines(opened.app),
+        QCOMPARE(scheduledCopyLines(scene.app),
                  QStringList{"the copies of the profile \"Attic\" get no command: "
                              "no address is known for the computer \"Attic\""});
     }
@@ -290,14 +276,12 @@ private slots:
     // installed; the log says so once per regeneration.
     void withoutUserManager()
     {
-        TestHome home;
         SystemctlStandIn systemctl;
         systemctl.goOffline();
-        OpenedApp opened;
-        ComputersWindow window;
-        addScheduled(home, QStringLiteral("Mail"));
-        addScheduled(home, QStringLiteral("Safari"));
-        QSignalSpy finished(&regeneration(opened), &AgentRegeneration::finished);
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Safari"));
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
         m_regeneration->CheckHelper();
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.first().first().toBool(), false);
@@ -305,15 +289,15 @@ private slots:
         QCOMPARE(namesIn(AgentRegeneration::ShScripts()), (QStringList{"Mail.sh", "Safari.sh"}));
         QVERIFY(namesIn(Launchctl::unitFolder()).isEmpty());
         QCOMPARE(systemctl.calls(), QStringList{"--user show --property=Version"});
-        QCOMPARE(scheduledCopyLines(opened.app),
+        QCOMPARE(scheduledCopyLines(scene.app),
                  QStringList{"no systemd user session answers, so no schedule is installed; "
                              "the launch agents and scripts are written all the same"});
     }
 
 private:
-    AgentRegeneration &regeneration(OpenedApp &opened)
+    AgentRegeneration &regeneration(Scene &scene)
     {
-        m_regeneration = std::make_unique<AgentRegeneration>(opened.app);
+        m_regeneration = std::make_unique<AgentRegeneration>(scene.app);
         return *m_regeneration;
     }
 

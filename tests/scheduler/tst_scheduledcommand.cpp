@@ -188,13 +188,11 @@ private slots:
         QFETCH(QString, rsyncRsh);
         QFETCH(QStringList, expected);
 
-        TestHome home;
-        OpenedApp opened;
-        ComputersWindow window;
-        window.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
-        const QString folder = home.home() + QStringLiteral("/Backup");
+        Scene scene;
+        scene.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
+        const QString folder = scene.home.home() + QStringLiteral("/Backup");
         QVERIFY(QDir().mkpath(folder));
-        const QString gone = home.home() + QStringLiteral("/Gone");
+        const QString gone = scene.home.home() + QStringLiteral("/Gone");
         QVERIFY(QDir().mkpath(gone));
         const QString goneReference = folderReference(gone);
         QVERIFY(QDir(gone).removeRecursively());
@@ -206,7 +204,7 @@ private slots:
             qputenv("RSYNC_RSH", rsyncRsh.toUtf8());
 
         addProfile({.name = QStringLiteral("P"), .kind = kind, .dest = dest, .appsPath = entry});
-        AgentRegeneration regeneration(opened.app);
+        AgentRegeneration regeneration(scene.app);
         const QString command = regeneration.Gencommand(0, entry);
         qunsetenv("RSYNC_RSH");
 
@@ -214,8 +212,8 @@ private slots:
             QCOMPARE(command, QString());
             return;
         }
-        QStringList words = shellWords(command, home.home());
-        QCOMPARE(words.value(0), opened.app.MyResourcesFolder + QStringLiteral("/rsync"));
+        QStringList words = shellWords(command, scene.home.home());
+        QCOMPARE(words.value(0), scene.app.MyResourcesFolder + QStringLiteral("/rsync"));
         words.removeFirst();
         for (QString &word : expected) {
             if (word.startsWith(QLatin1Char('~')))

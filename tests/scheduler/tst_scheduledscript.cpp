@@ -97,17 +97,16 @@ private slots:
     {
         QFETCH(bool, notifier);
         QFETCH(QString, end);
-        TestHome home;
-        OpenedApp opened;
-        opened.app.GrowlInstalled = notifier;
-        const FolderProfile profile(home);
-        AgentRegeneration regeneration(opened.app);
-        const QString script = home.home() + QStringLiteral("/Daily.sh");
+        Scene scene;
+        scene.app.GrowlInstalled = notifier;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
 
-        const QString rsync = QStringLiteral("'") + opened.app.MyResourcesFolder
+        const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
             + QStringLiteral("/rsync' '--delete' '-Hauv' '--force' '--progress' '");
-        const QString h = home.home();
+        const QString h = scene.home.home();
         const QString d = profile.destination;
         QCOMPARE(QString::fromUtf8(readFile(script)),
                  "#!/bin/sh\n"
@@ -137,11 +136,10 @@ private slots:
     void theScriptCopiesAndLogs()
     {
         QFETCH(QByteArray, earlier);
-        TestHome home;
-        OpenedApp opened;
-        const FolderProfile profile(home);
-        AgentRegeneration regeneration(opened.app);
-        const QString script = home.home() + QStringLiteral("/Daily.sh");
+        Scene scene;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
         QFile::remove(todaysLog());
         if (!earlier.isEmpty())

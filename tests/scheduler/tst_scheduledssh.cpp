@@ -57,11 +57,9 @@ private slots:
             QVERIFY(QDir(m_remoteHome + QLatin1Char('/') + QLatin1String(folder)).removeRecursively());
         QVERIFY(QDir().mkpath(m_remoteHome + QStringLiteral("/Library/Application Support")));
 
-        TestHome home;
-        OpenedApp opened;
-        ComputersWindow window;
-        writeFile(home.home() + QStringLiteral("/Documents/Notes/a b.txt"), "notes");
-        writeFile(home.home() + QStringLiteral("/Library/Application Support/AddressBook/book"), "book");
+        Scene scene;
+        writeFile(scene.home.home() + QStringLiteral("/Documents/Notes/a b.txt"), "notes");
+        writeFile(scene.home.home() + QStringLiteral("/Library/Application Support/AddressBook/book"), "book");
         addProfile({.name = QStringLiteral("Office"),
                     .kind = 2,
                     .dest = QStringLiteral("127.0.0.1"),
@@ -70,8 +68,8 @@ private slots:
         qputenv("RSYNC_RSH", remoteShell(hostKnown ? TestServices::setting("BRIVEL_TEST_SSH_KNOWN_HOSTS")
                                                    : QStringLiteral("/dev/null"))
                                  .toUtf8());
-        AgentRegeneration regeneration(opened.app);
-        const QString script = home.home() + QStringLiteral("/Office.sh");
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Office.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
         // The script holds its remote shell: it runs without the variable.
         qunsetenv("RSYNC_RSH");
