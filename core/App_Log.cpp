@@ -4,7 +4,7 @@
 #include "App.h"
 
 #include "ApplicationInfo.h"
-#include "SpecialFolders.h"
+#include "LogFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ void App::InitLog()
     const QDateTime started = now();
     OpenedDate = started.date().toString(QStringLiteral("yyyy-MM-dd"));
 
-    const QString folder = SpecialFolders::logs() + QStringLiteral("/Brivel");
+    const QString folder = LogFolder();
     QDir().mkpath(folder);
     LogFile = folder + QLatin1Char('/') + OpenedDate;
     m_unwrittenLog.clear();

@@ -31,4 +31,10 @@ QStringList others()
     return names;
 }
 
+QString homeOf(const QString &name)
+{
+    const passwd *entry = getpwnam(name.toUtf8().constData());
+    return entry && entry->pw_dir ? QString::fromUtf8(entry->pw_dir) : QString();
+}
+
 } // namespace UserAccounts

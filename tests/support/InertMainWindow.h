@@ -5,7 +5,7 @@
 #include <functional>
 
 // A main window with empty lists that does nothing by itself: tests set its
-// work list and watch its Show calls.
+// work list and its discovered computers, and watch its Show calls.
 class InertMainWindow : public MainWindowServices
 {
 public:
@@ -18,25 +18,30 @@ public:
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
     ListBoxServices &Listbox2() override { return m_list; }
-    const ListBoxServices &BonjourList() const override { return m_list; }
+    const ListBoxServices &BonjourList() const override { return discovered; }
     ListBoxServices &ListBox3() override { return m_list; }
     QStringList TmpPath() const override { return workList; }
 
-    QStringList workList;
-    std::function<void()> onShow;
-
-private:
-    class EmptyList : public ListBoxServices
+    // Rows of cell texts, with no selection and no check boxes.
+    class Rows : public ListBoxServices
     {
     public:
-        int ListCount() const override { return 0; }
-        QString Cell(int, int) const override { return {}; }
+        int ListCount() const override { return int(rows.size()); }
+        QString Cell(int row, int column) const override { return rows.value(row).value(column); }
         int ListIndex() const override { return -1; }
         void setListIndex(int) override {}
         bool CellCheck(int, int) const override { return false; }
         void setCellCheck(int, int, bool) override {}
         bool Expanded(int) const override { return false; }
         void setExpanded(int, bool) override {}
+        QList<QStringList> rows;
     };
-    EmptyList m_list;
+
+    QStringList workList;
+    // Each row: "service name - address", the service name, the address.
+    Rows discovered;
+    std::function<void()> onShow;
+
+private:
+    Rows m_list;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Addresses of computers that copies go to, as typed in or announced.
+namespace ComputerAddress {
+
+// An IPv4 or IPv6 literal, or a host name: labels of ASCII letters, digits
+// and "-", none starting with "-", joined by "."; nothing else, so that an
+// address can never read as an option or carry a user or a path.
+bool isValid(const QString &address);
+
+} // namespace ComputerAddress

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "LaunchAgent.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The systemd user units that stand for a launch agent: a one-shot service
+// that runs the agent's program, and a timer that starts it on the agent's
+// schedule. Both are named after the agent's label.
+namespace SystemdUnit {
+
+// `text` as systemd-escape writes it in a unit name: "/" becomes "-", and
+// every byte other than an ASCII letter, a digit, ":", "_" or a "." that does
+// not lead becomes "\xNN".
+QString escapedName(const QString &text);
+
+// The text of the service unit; none unless the agent's program arguments
+// are one program, without arguments, whose path systemd accepts (no quote,
+// backslash or control character).
+std::optional<QByteArray> serviceText(const LaunchAgent &agent);
+// The text of the timer unit; none when the agent has no schedule that a
+// timer can keep (no interval above 0, no valid calendar time).
+std::optional<QByteArray> timerText(const LaunchAgent &agent);
+// The OnCalendar expression of a calendar time; none when a value is out of range.
+std::optional<QString> onCalendar(const LaunchAgent::CalendarInterval &interval);
+
+} // namespace SystemdUnit

@@ -1,0 +1,72 @@
+#include "AgentRegeneration.h"
+
+#include "App.h"
+#include "LogFolder.h"
+#include "LogValue.h"
+#include "ProfileDestination.h"
+#include "ProfilesTable.h"
+#include "Prompt.h"
+#include "ScheduledCopyScript.h"
+#include "Strings.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+using namespace StandartMethods;
+
+namespace {
+
+QStringList entriesOf(qint32 profile)
+{
+    return SaveAppsPath.value(profile).split(QLatin1Char('\\'), Qt::SkipEmptyParts)
+        + SaveFoldersPath.value(profile).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+// "The file "xxx" doesn't seem to exist." naming the folder.
+QString folderMissingText(const QString &folderName)
+{
+    QString text = Strings::TheFileDoesntSeemsToExistStr();
+    const qsizetype placeholder = text.indexOf(QLatin1String("xxx"));
+    if (placeholder >= 0)
+        text.replace(placeholder, 3, folderName);
+    return text;
+}
+
+bool writeScript(const QString &path, const QByteArray &text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
+} // namespace
+
+bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath)
+{
+    const QString name = SaveNames.value(profile);
+    const ProfileDestination destination = ProfileDestination::of(profile);
+    if (destination.missingFolder) {
+        log(QStringLiteral("the profile \"%1\" gets no launch agent and its schedule is switched off: %2")
+                .arg(logValue(name), destination.whyNone));
+        prompt().message(folderMissingText(*destination.missingFolder));
+        AutoSyncMode[profile] = 0;
+        m_app.SaveProfiles();
+        emit scheduleSwitchedOff(profile);
+        return false;
+    }
+    if (!destination.destination)
+        log(QStringLiteral("the copies of the profile \"%1\" get no command: %2").arg(logValue(name), destination.whyNone));
+
+    QStringList commands;
+    for (const QString &entry : entriesOf(profile))
+        commands.append(Gencommand(profile, entry));
+    const std::optional<QString> notification =
+        m_app.GrowlInstalled ? std::optional<QString>(Strings::CopyCompletedStr()) : std::nullopt;
+    if (!writeScript(scriptPath, ScheduledCopyScript::text(commands, LogFolder(), notification))) {
+        log(QStringLiteral("cannot write the script %1").arg(logValue(scriptPath)));
+        return false;
+    }
+    return true;
+}

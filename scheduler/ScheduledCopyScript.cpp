@@ -1,0 +1,69 @@
+#include "ScheduledCopyScript.h"
+
+#include "ShellWords.h"
+
+namespace {
+
+// A string in the text form that gdbus reads its arguments in.
+QString variantString(const QString &text)
+{
+    QString literal = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            literal += QLatin1Char('\\') + c;
+        else if (c.category() == QChar::Other_Control)
+            literal += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            literal += c;
+    }
+    return literal + QLatin1Char('"');
+}
+
+// Appends the block to the day's log: the start text and the finishing text
+// with their "\n" turned into line feeds, the outputs as they are, one line
+// feed between two of them, and a line feed at the end.
+QString logLine(qsizetype entries, const QString &logFolder)
+{
+    QString format = QStringLiteral("%b");
+    QString values = QStringLiteral(" \"$str\"");
+    for (qsizetype n = 0; n < entries; ++n) {
+        format += n == 0 ? QStringLiteral("%s") : QStringLiteral("\\n%s");
+        values += QStringLiteral(" \"$cmd%1\"").arg(n);
+    }
+    format += QStringLiteral("%b\\n");
+    values += QStringLiteral(" \"$str2\"");
+    return QStringLiteral("printf ") + ShellWords::quoted(format) + values + QStringLiteral(" >>")
+        + ShellWords::quoted(logFolder + QLatin1Char('/')) + QStringLiteral("\"$date\"\n");
+}
+
+QString notificationLine(const QString &text)
+{
+    return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
+                          "--object-path /org/freedesktop/Notifications "
+                          "--method org.freedesktop.Notifications.Notify -- ")
+        + ShellWords::joined({variantString(QStringLiteral("Brivel")), QStringLiteral("0"), variantString({}),
+                              variantString(QStringLiteral("Brivel")), variantString(text), QStringLiteral("[]"),
+                              QStringLiteral("{}"), QStringLiteral("-1")})
+        + QStringLiteral(" >/dev/null");
+}
+
+} // namespace
+
+namespace ScheduledCopyScript {
+
+QByteArray text(const QStringList &commands, const QString &logFolder, const std::optional<QString> &notification)
+{
+    QString script = QStringLiteral("#!/bin/sh\n"
+                                    "date=$(date +%F)\n"
+                                    "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n");
+    for (qsizetype n = 0; n < commands.size(); ++n)
+        script += QStringLiteral("cmd") + QString::number(n) + QStringLiteral("=$(") + commands[n]
+            + QStringLiteral(")\n");
+    script += QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");
+    script += logLine(commands.size(), logFolder);
+    if (notification)
+        script += notificationLine(*notification);
+    return script.toUtf8();
+}
+
+} // namespace ScheduledCopyScript

@@ -1,0 +1,309 @@
+// The regeneration of the launch agents and scripts in a temporary home: the
+// clean-up, the files of the scheduled profiles and their units, the job's
+// requests, and what happens to profiles that can get no agent.
+
+#include "AgentRegeneration.h"
+#include "AppSupFold.h"
+#include "FolderReference.h"
+#include "LaunchAgent.h"
+#include "Launchctl.h"
+#include "Prompt.h"
+#include "StandartMethods.h"
+
+#include "LogLines.h"
+#include "ScheduleFixture.h"
+#include "SystemctlStandIn.h"
+#include "TestFiles.h"
+#include "TestHome.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using namespace StandartMethods;
+
+namespace {
+
+class RecordingPrompt : public Prompt
+{
+public:
+    void message(const QString &text) override
+    {
+        messages.append(text);
+        if (whileShown)
+            whileShown();
+    }
+    QStringList messages;
+    std::function<void()> whileShown;
+};
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The folder every profile of these tests copies to.
+QString backupDest(const TestHome &home)
+{
+    const QString folder = home.home() + QStringLiteral("/Backup");
+    QDir().mkpath(folder);
+    return QStringLiteral("Backup\\") + Code(FolderReference::save(folder));
+}
+
+void addScheduled(const TestHome &home, const QString &name, qint32 mode = 1)
+{
+    addProfile({.name = name, .dest = backupDest(home), .appsPath = QStringLiteral("Library/Mail"), .mode = mode});
+}
+
+QStringList scheduledCopyLines(const App &app)
+{
+    QStringList lines;
+    for (const QString &message : loggedMessages(app)) {
+        if (message.startsWith(QLatin1String("Scheduled copies: ")))
+            lines.append(message.mid(18));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestRegeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { setPrompt(&m_prompt); }
+    void cleanup()
+    {
+        setPrompt(nullptr);
+        m_prompt = {};
+    }
+
+    // Only the program's agents go, in any letter case and next to one
+    // another; every script goes; the scheduled profiles get theirs.
+    void cleanUpThenWrite()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        const QString agents = AgentRegeneration::LaunchAgents();
+        const QString scripts = AgentRegeneration::ShScripts();
+        for (const char *name : {"com.brivel.Old.plist", "COM.BRIVEL.Upper.plist", "com.Brivel.mixed", "org.other.agent.plist",
+                                 "brivel.plist"})
+            writeFile(agents + QLatin1Char('/') + QLatin1String(name), "not ours to read");
+        writeFile(scripts + QStringLiteral("/Old.sh"), "#!/bin/sh\n");
+        writeFile(scripts + QStringLiteral("/notes.txt"), "any file");
+
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Off"), 0);
+        addScheduled(scene.home, QStringLiteral("Tom & Jerry <home>"), 2);
+        addScheduled(scene.home, QStringLiteral("a/b"), 7); // an unknown mode still gets its files
+
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
+        m_regeneration->CheckHelper();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+
+        QCOMPARE(namesIn(agents), (QStringList{"brivel.plist", "com.brivel.Mail.plist", "com.brivel.Tom & Jerry <home>.plist",
+                                              "com.brivel.a%2Fb.plist", "org.other.agent.plist"}));
+        QCOMPARE(readFile(agents + QStringLiteral("/org.other.agent.plist")), QByteArray("not ours to read"));
+        QCOMPARE(namesIn(scripts), (QStringList{"Mail.sh", "Tom & Jerry <home>.sh", "a%2Fb.sh"}));
+
+        const std::optional<LaunchAgent> agent =
+            LaunchAgent::read(agents + QStringLiteral("/com.brivel.Tom & Jerry <home>.plist"));
+        QVERIFY(agent);
+        QCOMPARE(agent->label, QStringLiteral("com.brivel.Tom & Jerry <home>"));
+        QCOMPARE(agent->programArguments, QStringList{scripts + QStringLiteral("/Tom & Jerry <home>.sh")});
+
+        // The unknown mode has no schedule, so it is not loaded.
+        QCOMPARE(namesIn(Launchctl::unitFolder()),
+                 (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer",
+                              "com.brivel.Tom\\x20\\x26\\x20Jerry\\x20\\x3chome\\x3e.service",
+                              "com.brivel.Tom\\x20\\x26\\x20Jerry\\x20\\x3chome\\x3e.timer"}));
+        QVERIFY(scheduledCopyLines(scene.app).contains(
+            QStringLiteral("cannot load the launch agent %1/com.brivel.a%2Fb.plist: no schedule that a timer can keep")
+                .arg(agents)));
+    }
+
+    // The calls of one regeneration: the old agent unloaded, the new one loaded.
+    void systemctlCalls()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Old name"));
+        regeneration(scene).CheckHelper();
+        SaveNames[0] = QStringLiteral("New name");
+        systemctl.forgetCalls();
+
+        m_regeneration->CheckHelper();
+        QCOMPARE(systemctl.calls(), (QStringList{"--user show --property=Version",
+                                                 "--user disable --now com.brivel.Old\\x20name.timer",
+                                                 "--user daemon-reload",
+                                                 "--user daemon-reload",
+                                                 "--user enable --now com.brivel.New\\x20name.timer"}));
+    }
+
+    // A rename typed key by key: one run after the last key, over the latest
+    // name; the files of the old name are gone.
+    void aBurstOfRequestsGivesOneRun()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("A"));
+        regeneration(scene).CheckHelper();
+        systemctl.forgetCalls();
+
+        QSignalSpy finished(m_regeneration.get(), &AgentRegeneration::finished);
+        for (const char *name : {"AB", "ABC", "ABCD"}) {
+            SaveNames[0] = QLatin1String(name);
+            m_regeneration->request();
+        }
+        QVERIFY(m_regeneration->isBusy());
+        QTRY_COMPARE(finished.size(), 1);
+        QTest::qWait(2 * AgentRegeneration::requestDelayMs);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!m_regeneration->isBusy());
+        QCOMPARE(systemctl.calls().count(QStringLiteral("--user show --property=Version")), 1);
+
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.ABCD.plist"});
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"ABCD.sh"});
+        QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.ABCD.service", "com.brivel.ABCD.timer"}));
+    }
+
+    // The direct call of a deletion runs at once and drops the waiting request.
+    void theDirectCallDropsAWaitingRequest()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Kept"));
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
+        m_regeneration->request();
+        m_regeneration->CheckHelper();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Kept.plist"});
+        QVERIFY(!m_regeneration->isBusy());
+        QTest::qWait(2 * AgentRegeneration::requestDelayMs);
+        QCOMPARE(finished.size(), 1);
+    }
+
+    // A folder profile whose folder is gone: one message, its schedule off
+    // and saved, no files of its own, and the next profiles keep theirs.
+    // Requests while the message is shown queue one more run.
+    void aMissingFolderSwitchesTheScheduleOff_data()
+    {
+        QTest::addColumn<bool>("requestWhileShown");
+        QTest::newRow("on the event loop") << false;
+        QTest::newRow("requests while the message is shown") << true;
+    }
+
+    void aMissingFolderSwitchesTheScheduleOff()
+    {
+        QFETCH(bool, requestWhileShown);
+        SystemctlStandIn systemctl;
+        Scene scene;
+        const QString gone = scene.home.home() + QStringLiteral("/Gone disk");
+        QDir().mkpath(gone);
+        addProfile({.name = QStringLiteral("Lost"),
+                    .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
+                    .appsPath = QStringLiteral("Library/Mail\\Library/Safari"),
+                    .foldersPath = QStringLiteral("Documents")});
+        QVERIFY(QDir(gone).removeRecursively());
+        addScheduled(scene.home, QStringLiteral("Next"));
+
+        AgentRegeneration &jobs = regeneration(scene);
+        QSignalSpy switchedOff(&jobs, &AgentRegeneration::scheduleSwitchedOff);
+        QSignalSpy finished(&jobs, &AgentRegeneration::finished);
+        if (requestWhileShown)
+            m_prompt.whileShown = [&jobs] {
+                jobs.request();
+                jobs.CheckHelper();
+            };
+        jobs.request();
+        QTRY_COMPARE(finished.size(), requestWhileShown ? 2 : 1);
+
+        // The second run finds the schedule off: no second message.
+        QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("The file \"Gone disk\" doesn't seem to exist.")});
+        QCOMPARE(switchedOff.size(), 1);
+        QCOMPARE(switchedOff.first().first().toInt(), 0);
+        QCOMPARE(AutoSyncMode[0], 0);
+        QVERIFY(readFile(AppSupFold() + QStringLiteral("/Profiles.xml"))
+                    .contains("nom=\"Lost\" AppsToDo=\"\" FoldersToDo=\"\" AppsPath=\"Library/Mail\\Library/Safari\" "
+                              "FoldersPath=\"Documents\" Index=\"1\" Dests=\"Gone disk\\"));
+        QVERIFY(readFile(AppSupFold() + QStringLiteral("/Profiles.xml")).contains("autosyncmode=\"0\""));
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Next.plist"});
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"Next.sh"});
+        QVERIFY(scheduledCopyLines(scene.app).contains(
+            QStringLiteral("the profile \"Lost\" gets no launch agent and its schedule is switched off: "
+                           "the folder \"Gone disk\" no longer exists")));
+    }
+
+    // A name that cannot name files: no agent, and the log says why.
+    void profilesThatGetNoAgent()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QString());
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Mail"), 2);
+        regeneration(scene).CheckHelper();
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Mail.plist"});
+        QCOMPARE(LaunchAgent::read(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Mail.plist"))
+                     ->startInterval,
+                 std::optional<qint64>(3600));
+        QCOMPARE(scheduledCopyLines(scene.app),
+                 (QStringList{"profile number 1 has no name, so it gets no launch agent",
+                              "the profile \"Mail\" would have the files of an earlier profile, so it gets no launch agent"}));
+    }
+
+    // A computer with no known address: the profile's entries get no
+    // command, its script still logs its runs, and the log says why.
+    void aComputerWithoutAddress()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        scene.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
+        addProfile({.name = QStringLiteral("Attic"), .kind = 2, .dest = QStringLiteral("Attic\\Bonjour"),
+                    .appsPath = QStringLiteral("Library/Mail")});
+        regeneration(scene).CheckHelper();
+        QVERIFY(readFile(AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh")).contains("\ncmd0=$()\n"));
+        QCOMPARE(scheduledCopyLines(scene.app),
+                 QStringList{"the copies of the profile \"Attic\" get no command: "
+                             "no address is known for the computer \"Attic\""});
+    }
+
+    // Without a user service manager the files are written and nothing is
+    // installed; the log says so once per regeneration.
+    void withoutUserManager()
+    {
+        SystemctlStandIn systemctl;
+        systemctl.goOffline();
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("Safari"));
+        QSignalSpy finished(&regeneration(scene), &AgentRegeneration::finished);
+        m_regeneration->CheckHelper();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), (QStringList{"com.brivel.Mail.plist", "com.brivel.Safari.plist"}));
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), (QStringList{"Mail.sh", "Safari.sh"}));
+        QVERIFY(namesIn(Launchctl::unitFolder()).isEmpty());
+        QCOMPARE(systemctl.calls(), QStringList{"--user show --property=Version"});
+        QCOMPARE(scheduledCopyLines(scene.app),
+                 QStringList{"no systemd user session answers, so no schedule is installed; "
+                             "the launch agents and scripts are written all the same"});
+    }
+
+private:
+    AgentRegeneration &regeneration(Scene &scene)
+    {
+        m_regeneration = std::make_unique<AgentRegeneration>(scene.app);
+        return *m_regeneration;
+    }
+
+    RecordingPrompt m_prompt;
+    std::unique_ptr<AgentRegeneration> m_regeneration;
+};
+
+QTEST_GUILESS_MAIN(TestRegeneration)
+#include "tst_regeneration.moc"

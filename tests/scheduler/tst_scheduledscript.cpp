@@ -1,0 +1,203 @@
+// The script of a scheduled profile: its text, and what it does when /bin/sh
+// runs it: the copies made by the real rsync, the block appended to the
+// day's log, the notification at the end.
+
+#include "AgentRegeneration.h"
+#include "FolderReference.h"
+#include "LogFolder.h"
+#include "ScheduledCopyScript.h"
+#include "StandartMethods.h"
+
+#include "ScheduleFixture.h"
+#include "TestFiles.h"
+#include "TestHome.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace StandartMethods;
+
+namespace {
+
+class NotificationServer : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList received; // "application|summary|body" per notification
+
+public slots:
+    uint Notify(const QString &application, uint, const QString &, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &, int)
+    {
+        received.append(application + QLatin1Char('|') + summary + QLatin1Char('|') + body);
+        return uint(received.size());
+    }
+};
+
+// A folder profile: two application entries, one folder entry, all three
+// holding files; its destination folder exists.
+struct FolderProfile
+{
+    explicit FolderProfile(const TestHome &home)
+        : destination(home.home() + QStringLiteral("/Backup disk"))
+    {
+        writeFile(home.home() + QStringLiteral("/Library/Mail/inbox"), "mail");
+        writeFile(home.home() + QStringLiteral("/Library/Preferences/com.x.plist"), "prefs");
+        writeFile(home.home() + QStringLiteral("/Documents/My files/a  *?[x].txt"), "text");
+        QDir().mkpath(destination);
+        addProfile({.name = QStringLiteral("Daily"),
+                    .kind = 1,
+                    .dest = QStringLiteral("Backup disk\\") + Code(FolderReference::save(destination)),
+                    .appsPath = QStringLiteral("Library/Mail\\Library/Preferences/com.x.plist"),
+                    .foldersPath = QStringLiteral("Documents/My files")});
+    }
+    QString destination;
+};
+
+QString todaysLog()
+{
+    return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+bool runScript(const QString &script)
+{
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    shell.start(QStringLiteral("/bin/sh"), {script});
+    return shell.waitForFinished(60000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+}
+
+} // namespace
+
+class TestScheduledScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theScriptsText_data()
+    {
+        QTest::addColumn<bool>("notifier");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("no notifier") << false << QString();
+        QTest::newRow("notifier") << true
+                                  << "gdbus call --session --dest org.freedesktop.Notifications "
+                                     "--object-path /org/freedesktop/Notifications "
+                                     "--method org.freedesktop.Notifications.Notify -- "
+                                     "'\"Brivel\"' '0' '\"\"' '\"Brivel\"' '\"Copy Completed\"' '[]' '{}' '-1' >/dev/null";
+    }
+
+    void theScriptsText()
+    {
+        QFETCH(bool, notifier);
+        QFETCH(QString, end);
+        Scene scene;
+        scene.app.GrowlInstalled = notifier;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+
+        const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
+            + QStringLiteral("/rsync' '--delete' '-Hauv' '--force' '--progress' '");
+        const QString h = scene.home.home();
+        const QString d = profile.destination;
+        QCOMPARE(QString::fromUtf8(readFile(script)),
+                 "#!/bin/sh\n"
+                 "date=$(date +%F)\n"
+                 "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
+                 "cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/')\n"
+                 "cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist')\n"
+                 "cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/')\n"
+                 "str2=\"\\nScheduled copy finished :\"$(date)\n"
+                 "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
+                     + LogFolder() + "/'\"$date\"\n"
+                 + end);
+        QCOMPARE(QFileInfo(script).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                     | QFile::ReadOther | QFile::ExeOther);
+    }
+
+    // Run for real: the copies are made, and the block goes to the end of
+    // the day's log, the earlier bytes untouched; a missing log is created.
+    void theScriptCopiesAndLogs_data()
+    {
+        QTest::addColumn<QByteArray>("earlier");
+        QTest::newRow("earlier lines") << QByteArray("Opened : x\r  two  blanks\t\ttabs\n\\n back\\slash * ? [a]\r\n\n");
+        QTest::newRow("no log yet") << QByteArray();
+    }
+
+    void theScriptCopiesAndLogs()
+    {
+        QFETCH(QByteArray, earlier);
+        Scene scene;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+        QFile::remove(todaysLog());
+        if (!earlier.isEmpty())
+            writeFile(todaysLog(), earlier);
+
+        QVERIFY(runScript(script));
+
+        QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
+        QCOMPARE(readFile(profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
+        QCOMPARE(readFile(profile.destination + QStringLiteral("/My files/a  *?[x].txt")), QByteArray("text"));
+
+        const QByteArray log = readFile(todaysLog());
+        QVERIFY(log.startsWith(earlier));
+        static const QRegularExpression block(
+            QStringLiteral("^\n\n\nStarting scheduled copy :[^\n]+\n"
+                           "(sending incremental file list\n.*?speedup is [0-9.]+)\n"
+                           "(sending incremental file list\n.*?speedup is [0-9.]+)\n"
+                           "(sending incremental file list\n.*?speedup is [0-9.]+)\n"
+                           "Scheduled copy finished :[^\n]+\n$"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QString added = QString::fromUtf8(log.mid(earlier.size()));
+        const QRegularExpressionMatch match = block.match(added);
+        QVERIFY2(match.hasMatch(), qPrintable(added));
+        QVERIFY(match.captured(1).contains(QLatin1String("\ninbox\n")));
+        QVERIFY(match.captured(2).contains(QLatin1String("\ncom.x.plist\n")));
+        // Blanks and pattern characters of the output are kept as they are.
+        QVERIFY2(match.captured(3).contains(QLatin1String("\na  *?[x].txt\n")), qPrintable(match.captured(3)));
+        QVERIFY(match.captured(3).contains(QLatin1String(" bytes  received ")));
+    }
+
+    void theNotificationArrives()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.isConnected(), "no D-Bus session bus: run the tests through tests/support/with-services");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gdbus")).isEmpty(),
+                 "gdbus is missing: install the package libglib2.0-bin (scripts/deps)");
+        NotificationServer server;
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+        QTemporaryDir folder;
+        const QString script = folder.filePath(QStringLiteral("notify.sh"));
+        const QString text = QStringLiteral("Copie \"terminée\" \\ l'été $(touch ran) \\n");
+        writeFile(script, ScheduledCopyScript::text({}, folder.path(), text));
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        // The service answers from this test's event loop while the script waits.
+        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(server.received, QStringList{QStringLiteral("Brivel|Brivel|") + text});
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ran"))));
+
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduledScript)
+#include "tst_scheduledscript.moc"
