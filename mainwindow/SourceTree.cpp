@@ -7,10 +7,13 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStyleOption>
 
 namespace {
 
+// Where an item row's icon stands in the row, and its size.
+constexpr QPoint iconPlace(30, 2);
 constexpr int iconPixels = 16;
 const QColor activeFill(214, 221, 229);
 const QColor inactiveFill(232, 232, 232);
@@ -23,6 +26,20 @@ QFont treeFont(bool bold)
     return font;
 }
 
+// A folder's name is typed where it is drawn, to the right of its icon.
+class NameEditing : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        QRect place = option.rect;
+        place.setLeft(iconPlace.x() + iconPixels);
+        editor->setGeometry(place);
+    }
+};
+
 } // namespace
 
 SourceTree::SourceTree(const Picture &selectionBackground, QWidget *parent)
@@ -31,6 +48,7 @@ SourceTree::SourceTree(const Picture &selectionBackground, QWidget *parent)
 {
     setRootIsDecorated(true);
     setIndentation(15);
+    setItemDelegate(new NameEditing(this));
     viewport()->setAutoFillBackground(false);
 }
 
@@ -115,7 +133,7 @@ void SourceTree::CellBackgroundPaint(QPainter &g, int row, const QRect &cell) co
     }
     const QPixmap rowIcon = icon(row);
     if (!rowIcon.isNull())
-        g.drawPixmap(cell.left() + 30, cell.top() + 2, rowIcon);
+        g.drawPixmap(cell.topLeft() + iconPlace, rowIcon);
     if (const Picture &box = checkBoxPicture(row))
         g.drawImage(checkBoxRect(row).topLeft(), *box);
 }
