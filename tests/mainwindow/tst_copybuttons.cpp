@@ -3,7 +3,7 @@
 #include "Strings.h"
 
 #include "LogLines.h"
-#include "SourceTables.h"
+#include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
 

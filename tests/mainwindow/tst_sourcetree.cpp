@@ -1,7 +1,7 @@
 #include "F_Princ.h"
 #include "StoredPictures.h"
 
-#include "SourceTables.h"
+#include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
 
@@ -11,19 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-// Each row as "text|kind|tag|tick".
-QStringList rows(const SourceTree &tree)
-{
-    QStringList described;
-    for (int row = 0; row < tree.ListCount(); ++row) {
-        const QVariant tag = tree.RowTag(row);
-        described.append(QStringLiteral("%1|%2|%3|%4")
-                             .arg(tree.Cell(row, 0), tree.Cell(row, 1), tag.isValid() ? tag.toString() : QString(),
-                                  tree.CellCheck(row, 0) ? QStringLiteral("x") : QString()));
-    }
-    return described;
-}
 
 const QStringList builtInRows{"AddressBook|-1|0|", "iCal|-1|1|", "Keychain Access|-1|2|", "Mail|-1|3|",
                               "Safari|-1|4|"};

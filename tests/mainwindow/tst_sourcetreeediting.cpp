@@ -4,7 +4,7 @@
 #include "FolderChooser.h"
 #include "Prompt.h"
 
-#include "SourceTables.h"
+#include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -52,17 +52,6 @@ public:
     void Show() override { ++shown; }
     int shown = 0;
 };
-
-// Each row as "text|kind|tag|tick".
-QStringList rows(const SourceTree &tree)
-{
-    QStringList described;
-    for (int row = 0; row < tree.ListCount(); ++row)
-        described.append(QStringLiteral("%1|%2|%3|%4")
-                             .arg(tree.Cell(row, 0), tree.Cell(row, 1), tree.RowTag(row).toString(),
-                                  tree.CellCheck(row, 0) ? QStringLiteral("x") : QString()));
-    return described;
-}
 
 QPoint checkBoxCentre(const SourceTree &tree, int row)
 {

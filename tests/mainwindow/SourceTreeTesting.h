@@ -1,6 +1,7 @@
 #pragma once
 
 #include "App.h"
+#include "SourceTree.h"
 
 #include <QStringList>
 
@@ -25,4 +26,15 @@ inline void addFolders(App &app, const QStringList &names)
         app.FolderFinPath.append(QStringLiteral("Documents/") + name);
         app.FolderToDo.append(false);
     }
+}
+
+// Each row of the tree as "text|kind|tag|tick", the tag empty for a header row.
+inline QStringList rows(const SourceTree &tree)
+{
+    QStringList described;
+    for (int row = 0; row < tree.ListCount(); ++row)
+        described.append(QStringLiteral("%1|%2|%3|%4")
+                             .arg(tree.Cell(row, 0), tree.Cell(row, 1), tree.RowTag(row).toString(),
+                                  tree.CellCheck(row, 0) ? QStringLiteral("x") : QString()));
+    return described;
 }
