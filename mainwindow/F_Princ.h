@@ -43,7 +43,6 @@ public:
     const ListBox &BonjourList() const override { return *m_bonjourList; }
     ListBox &BonjourList() { return *m_bonjourList; }
     SourceTree &ListBox3() override { return *m_listBox3; }
-    QStringList TmpPath() const override { return m_tmpPath; }
 
     // The window's events.
     void Event_Open();
@@ -119,6 +118,8 @@ public:
     void StatusIt(const QString &status, const QString &percent);
     // Ends a copy, with "Copy Completed" when `completed`.
     void FinSync(bool completed);
+    // The copy's work list: the home-relative path of each item.
+    QStringList TmpPath() const override { return m_tmpPath; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -151,5 +152,5 @@ private:
     ListBox *m_listbox2 = nullptr;
 
     qint32 m_index = 0;
-    QStringList m_tmpPath;
+    QStringList m_tmpPath; // filled by the copy engine
 };

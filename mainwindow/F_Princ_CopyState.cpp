@@ -8,6 +8,7 @@
 
 #include <QProgressBar>
 
+// Records the direction; the copy engine's driver takes the copy on from here.
 void F_Princ::LaunchCopy(bool distantLocal)
 {
     DistantLocal = distantLocal;
