@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 bool isXmlCharacter(char32_t c)
@@ -26,6 +28,12 @@ QString xmlSafe(const QString &text)
 } // namespace
 
 namespace DataFile {
+
+bool canHold(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), isXmlCharacter);
+}
 
 void writeText(QXmlStreamWriter &xml, const QString &element, const QString &text)
 {

@@ -22,6 +22,8 @@ bool writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)>
 // and a character that XML cannot hold becomes U+FFFD.
 void writeText(QXmlStreamWriter &xml, const QString &element, const QString &text);
 void writeAttribute(QXmlStreamWriter &xml, const QString &name, const QString &value);
+// Whether XML can hold every character of `text`, so that it reads back unchanged.
+bool canHold(const QString &text);
 
 // The root element of the data file at `path` when the file's first node is
 // an element named `rootName` (letter case ignored); none otherwise. A file

@@ -13,10 +13,12 @@ bool sameText(const QString &a, const QString &b)
 }
 
 // Sets each row's flag when the list names the row, and the tree's check box
-// with it; `firstTreeRow` is the tree row of table row 0.
+// with it. The table's rows stand below `headerRow` of the tree while that
+// header is expanded; a collapsed header builds them from the flags later.
 void tick(QList<bool> &flags, const QStringList &names, const QString &list, ListBoxServices &tree,
-          int firstTreeRow)
+          int headerRow)
 {
+    const bool shown = tree.Expanded(headerRow);
     // An empty list names nothing, not a row with an empty name.
     const QStringList fields = list.isEmpty() ? QStringList() : list.split(QLatin1Char('\\'));
     for (qsizetype i = 0; i < flags.size(); ++i) {
@@ -25,7 +27,8 @@ void tick(QList<bool> &flags, const QStringList &names, const QString &list, Lis
             if (sameText(field, names.value(i)))
                 flags[i] = true;
         }
-        tree.setCellCheck(firstTreeRow + int(i), 0, flags[i]);
+        if (shown)
+            tree.setCellCheck(headerRow + 1 + int(i), 0, flags[i]);
     }
 }
 
@@ -51,8 +54,11 @@ void LoadProfileInWindow(const QString &apps, const QString &folders, qint32 ind
         throw NilObjectException("no application object");
     MainWindowServices &window = F_Princ();
 
-    tick(app->AppToDo, app->DefaultName, apps, window.ListBox3(), 1);
-    tick(app->FolderToDo, app->FolderName, folders, window.ListBox3(), int(app->DefaultName.size()) + 2);
+    // The tree: the applications header, its rows, the other sources' header, its rows.
+    ListBoxServices &tree = window.ListBox3();
+    tick(app->AppToDo, app->DefaultName, apps, tree, 0);
+    const int othersHeader = tree.Expanded(0) ? int(app->DefaultName.size()) + 1 : 1;
+    tick(app->FolderToDo, app->FolderName, folders, tree, othersHeader);
 
     window.TopBarGoesToIndex(index);
 

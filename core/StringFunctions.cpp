@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
-namespace {
+namespace StringFunctions {
 
 QFont fontNamed(const QString &name, int pixelSize)
 {
@@ -14,10 +14,6 @@ QFont fontNamed(const QString &name, int pixelSize)
         font.setPixelSize(pixelSize);
     return font;
 }
-
-} // namespace
-
-namespace StringFunctions {
 
 QString TruncString(const QString &s, int limit, bool middle, const TextWidth &width)
 {

@@ -1,17 +1,84 @@
+// The main window's construction: the window record, its controls and its opening.
+
 #include "F_Princ.h"
 
 #include "App.h"
+#include "Bonjour.h"
+#include "Exceptions.h"
 #include "MenuBar1.h"
-#include "Strings.h"
-#include "UserAccounts.h"
+#include "StringFunctions.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+using StringFunctions::fontNamed;
+
+namespace {
+
+const QSize contentSize(725, 419);
+// The row height the framework gives a list that sets none.
+constexpr int defaultRowHeight = 18;
+
+template <typename Control>
+Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A region the window paints itself; it erases its background first.
+QWidget *canvas(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *control = named(new QWidget(parent), name);
+    control->setGeometry(geometry);
+    control->setAutoFillBackground(true);
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+// A step caption on the page of PagePanel1; `geometry` is in window content coordinates.
+QLabel *caption(QStackedWidget *panel, const char *name, const QRect &geometry)
+{
+    auto *control = named(new QLabel(panel->widget(0)), name);
+    control->setGeometry(geometry.translated(-panel->pos()));
+    control->setFont(fontNamed(QStringLiteral("Lucida Grande"), 11));
+    control->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    control->setWordWrap(true);
+    control->setTextFormat(Qt::PlainText);
+    QPalette black = control->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    control->setPalette(black);
+    return control;
+}
+
+} // namespace
+
 F_Princ::F_Princ()
+{
+    Layout();
+    CreateControls();
+    App &application = app();
+    if (application.hasOpened())
+        open();
+    else
+        connect(&application, &App::opened, this, &F_Princ::open,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+App &F_Princ::app()
+{
+    App *application = App::instance();
+    if (!application)
+        throw NilObjectException("no application object");
+    return *application;
+}
+
+void F_Princ::Layout()
 {
     setWindowTitle(QStringLiteral("Brivel"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -19,116 +86,86 @@ F_Princ::F_Princ()
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(230, 230, 230));
     setPalette(background);
-    // The menu bar stands at the top of the window, above its 725 x 419 content.
+
+    // The menu bar stands at the top of the window, above its content.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
+    layout->setSpacing(0);
     const QMenuBar *menuBar = MenuBar1().install(*this);
-    setFixedSize(725, 419 + menuBar->sizeHint().height());
-    m_listbox2.onChange = [this] { CheckPB1Enabling(); };
-
-    App *app = App::instance();
-    if (app && !app->hasOpened())
-        connect(app, &App::opened, this, &F_Princ::Event_Open,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    else
-        Event_Open();
+    m_content = named(new QWidget(this), "content");
+    m_content->setFixedSize(contentSize);
+    layout->addWidget(m_content);
+    setFixedSize(contentSize.width(), contentSize.height() + menuBar->sizeHint().height());
 }
 
-void F_Princ::Event_Open()
+void F_Princ::CreateControls()
 {
-    App *app = App::instance();
-    fillSourceTree();
+    _CreateControls0();
+}
+
+void F_Princ::_CreateControls0()
+{
+    Bonjour1 = named(new Bonjour(this), "Bonjour1");
+
+    ContextualMenu1 = named(new QMenu(this), "ContextualMenu1");
+    connect(ContextualMenu1, &QMenu::triggered, this,
+            [this](const QAction *item) { ContextualMenu1_Action(item->text()); });
+
+    Timer1 = named(new QTimer(this), "Timer1");
+    Timer1->setInterval(1);
+
+    // The table of discovered computers, above the window's top edge: never seen.
+    m_bonjourList = named(new ListBox(3, defaultRowHeight, m_content), "BonjourList");
+    m_bonjourList->setGeometry(480, -133, 100, 100);
+
+    Timer2 = named(new QTimer(this), "Timer2");
+    Timer2->setInterval(1);
+
+    PagePanel1 = named(new QStackedWidget(m_content), "PagePanel1");
+    PagePanel1->setGeometry(205, 253, 520, 136);
+    PagePanel1->addWidget(new QWidget);
+    StaticText5 = caption(PagePanel1, "StaticText5", QRect(390, 345, 150, 37));
+    StaticText6 = caption(PagePanel1, "StaticText6", QRect(558, 345, 150, 37));
+    StaticText4 = caption(PagePanel1, "StaticText4", QRect(222, 345, 150, 37));
+
+    m_listBox3 = named(new SourceTree(LB1ActivatedBD, m_content), "ListBox3");
+    m_listBox3->setGeometry(-1, -1, 206, 390);
+    m_listBox3->setFont(fontNamed(QStringLiteral("System"), 12));
+    m_listBox3->MouseDown = [this](int x, int y) { return ListBox3_MouseDown(x, y); };
+    connect(m_listBox3, &SourceTree::MouseDrag, this, &F_Princ::ListBox3_MouseDrag);
+    connect(m_listBox3, &SourceTree::MouseUp, this, &F_Princ::ListBox3_MouseUp);
+    connect(m_listBox3, &ListBox::ExpandRow, this, &F_Princ::ListBox3_ExpandRow);
+    connect(m_listBox3, &ListBox::CellAction, this, &F_Princ::ListBox3_CellAction);
+    connect(m_listBox3, &ListBox::KeyDown, this, &F_Princ::ListBox3_KeyDown);
+
+    // The destination list starts at the right edge, under the top bar's
+    // last pixel column, and slides in with the drawer.
+    m_listbox2 = named(new ListBox(3, 30, m_content), "Listbox2");
+    m_listbox2->setGeometry(724, 21, 202, 201);
+    connect(m_listbox2, &ListBox::Change, this, &F_Princ::Listbox2_Change);
+
+    Bottombar = canvas(m_content, "Bottombar", QRect(-1, 388, 726, 32));
+    TopBar = canvas(m_content, "TopBar", QRect(205, -1, 520, 223));
+    // The destination list's header, just outside the right edge until the drawer opens.
+    Canvas1 = canvas(m_content, "Canvas1", QRect(725, -1, 200, 23));
+
+    // Below the window's bottom edge until a copy shows it in the action bar.
+    ProgressBar2 = named(new QProgressBar(m_content), "ProgressBar2");
+    ProgressBar2->setGeometry(446, 506, 100, 13);
+    ProgressBar2->setRange(0, 0);
+    ProgressBar2->setValue(0);
+    ProgressBar2->hide();
+}
+
+void F_Princ::open()
+{
+    ContextualMenu1_Open();
+    StaticText5_Open();
+    StaticText6_Open();
+    StaticText4_Open();
+    ListBox3_Open();
     show();
-    MenuBar1().item(QStringLiteral("FileFermer")).setEnabled(true);
-    if (app) {
-        app->WriteToLog(QStringLiteral("F_Princ opened"));
-        GoDisabled = true;
-        app->ChargeProfiles();
-    }
-}
-
-// Both headers expanded: the applications header, one row per application,
-// the folders header, one row per folder, each check box showing its row's flag.
-void F_Princ::fillSourceTree()
-{
-    m_listBox3.DeleteAllRows();
-    const App *app = App::instance();
-    if (!app)
-        return;
-    m_listBox3.AddRow({Strings::ApplicationsStr().toUpper()});
-    for (qsizetype i = 0; i < app->Noms.size(); ++i) {
-        m_listBox3.AddRow({app->Noms[i]});
-        m_listBox3.setCellCheck(m_listBox3.ListCount() - 1, 0, app->AppToDo.value(i));
-    }
-    m_listBox3.AddRow({Strings::OthersStr().toUpper()});
-    for (qsizetype i = 0; i < app->FolderName.size(); ++i) {
-        m_listBox3.AddRow({app->FolderName[i]});
-        m_listBox3.setCellCheck(m_listBox3.ListCount() - 1, 0, app->FolderToDo.value(i));
-    }
-}
-
-bool F_Princ::isFolderAccountMove(qint32 kind) const
-{
-    return (kind == 1 && m_index == 3) || (kind == 3 && m_index == 1);
-}
-
-void F_Princ::TopBarGoesToIndex(qint32 kind)
-{
-    if (isFolderAccountMove(kind))
-        GoToIndex(2);
-    GoToIndex(kind);
-}
-
-void F_Princ::GoToIndex(qint32 kind)
-{
-    if (kind == m_index)
-        return;
-    if (!isFolderAccountMove(kind))
-        m_index = kind;
-    FillListBox();
-}
-
-void F_Princ::FillListBox()
-{
-    m_listbox2.DeleteAllRows();
-    const App *app = App::instance();
-    if (app) {
-        switch (m_index) {
-        case 1:
-            for (qsizetype i = 0; i < app->DestFoldersNames.size(); ++i)
-                m_listbox2.AddRow({app->DestFoldersNames[i], app->DestFoldersPaths.value(i)});
-            setToolTip(Strings::HelpTagIndex1Str());
-            break;
-        case 2:
-            for (int row = 0; row < BonjourTable.ListCount(); ++row)
-                m_listbox2.AddRow({BonjourTable.Cell(row, 0)});
-            for (const QString &address : app->IPs)
-                m_listbox2.AddRow({address});
-            setToolTip(Strings::HelpTagIndex2Str());
-            break;
-        case 3:
-            for (const QString &account : UserAccounts::others())
-                m_listbox2.AddRow({account});
-            setToolTip(Strings::HelpTagIndex3Str());
-            break;
-        default:
-            setToolTip(QString());
-            break;
-        }
-    }
-    CheckPB1Enabling();
-}
-
-void F_Princ::CheckPB1Enabling()
-{
-    App *app = App::instance();
-    if (!app)
-        return;
-    app->SaveProfiles();
-    const bool sourceTicked = app->AppToDo.contains(true) || app->FolderToDo.contains(true);
-    GoDisabled = !(sourceTicked && m_index > 0 && m_listbox2.ListIndex() >= 0);
-    update();
+    Event_Open();
 }
 
 void F_Princ::Show()
@@ -136,10 +173,4 @@ void F_Princ::Show()
     show();
     raise();
     activateWindow();
-}
-
-void F_Princ::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    QCoreApplication::quit();
 }

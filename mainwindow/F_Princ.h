@@ -2,12 +2,31 @@
 
 #include "ListBox.h"
 #include "MainWindowServices.h"
+#include "SourceTree.h"
+#include "StoredPictures.h"
 
 #include <QStringList>
 #include <QWidget>
 
-// The main window. It opens once the application's Open event has ended, and
-// closing it quits the application.
+class App;
+class Bonjour;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QStackedWidget;
+class QTimer;
+
+// The main window: the tree of sources, the choice of a destination and the
+// bar that starts and stops copies. It opens once the application's Open
+// event has ended, and closing it quits the application.
+//
+// The window coordinates; its controls paint and measure themselves. The
+// handlers of the window and of its controls keep the names of the control
+// and the event, and are spread over files by concern: F_Princ_Window.cpp
+// (its own events), F_Princ_SourceTree.cpp and F_Princ_SourceTreeEditing.cpp
+// (the tree of sources and the add menu), F_Princ_CopyButtons.cpp (whether a
+// copy can start), F_Princ_Destinations.cpp (the destination kind and list)
+// and F_Princ_CopyState.cpp (what the window keeps of a running copy).
 class F_Princ : public QWidget, public MainWindowServices
 {
     Q_OBJECT
@@ -15,38 +34,123 @@ class F_Princ : public QWidget, public MainWindowServices
 public:
     F_Princ();
 
+    // What the core reads and drives.
     void Show() override;
     qint32 Index() const override { return m_index; }
     void TopBarGoesToIndex(qint32 kind) override;
     void CheckPB1Enabling() override;
-    ListBoxServices &Listbox2() override { return m_listbox2; }
-    const ListBoxServices &BonjourList() const override { return BonjourTable; }
-    ListBoxServices &ListBox3() override { return m_listBox3; }
-    QStringList TmpPath() const override { return m_tmpPath; }
+    ListBox &Listbox2() override { return *m_listbox2; }
+    const ListBox &BonjourList() const override { return *m_bonjourList; }
+    ListBox &BonjourList() { return *m_bonjourList; }
+    SourceTree &ListBox3() override { return *m_listBox3; }
 
+    // The window's events.
+    void Event_Open();
+    void Event_Activate();
+    void Event_Deactivate();
+    void Event_Moved();
+
+    // The step captions.
+    void StaticText5_Open();
+    void StaticText6_Open();
+    void StaticText4_Open();
+
+    // The tree of sources.
+    void ListBox3_Open();
+    void ListBox3_ExpandRow(int row);
+    bool ListBox3_MouseDown(int x, int y);
+    void ListBox3_MouseDrag(int x, int y);
+    void ListBox3_MouseUp(int x, int y);
+    void ListBox3_CellAction(int row, int column);
+    void ListBox3_KeyDown(const QString &key);
+
+    // The add menu: "Add applications" and "Add a folder".
+    void ContextualMenu1_Open();
+    void ContextualMenu1_Action(const QString &item);
+
+    // The destination kind and list.
     // Switches to `kind`; a direct move between kinds 1 and 3 is refused.
     // Any other call than one for the kind shown refills the destination list.
     void GoToIndex(qint32 kind);
     // Refills the destination list for the kind shown; no row stays selected.
     void FillListBox();
+    void Listbox2_Change();
 
+    // The controls, in creation order: a later one is drawn above an earlier
+    // one. Each has its name as its object name.
+    Bonjour *Bonjour1 = nullptr;
+    QMenu *ContextualMenu1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+    QStackedWidget *PagePanel1 = nullptr;
+    QLabel *StaticText5 = nullptr;
+    QLabel *StaticText6 = nullptr;
+    QLabel *StaticText4 = nullptr;
+    QWidget *Bottombar = nullptr;
+    QWidget *TopBar = nullptr;
+    QWidget *Canvas1 = nullptr;
+
+    // The kind shown before the current one, for the top bar's drawing.
+    qint32 OldIndex = 0;
+    // At least one source application or folder is ticked.
+    bool STChecked = false;
     // The copy buttons are disabled.
-    bool GoDisabled = true;
-    // The computers found by service discovery: column 0 "name - address",
-    // column 1 the service name, column 2 the first address.
-    ListBox BonjourTable;
+    bool GoDisabled = false;
+    // Background of the source tree's selected row: the stored
+    // BlueGradientFinder picture itself while the window is active, a grey
+    // gradient while it is not; none before the first activation.
+    Picture LB1ActivatedBD;
+    // The tree row whose check box is held down; -1 when none is.
+    int DraggingCheckNumber = -1;
+
+    // What the window keeps of a copy; the copy engine drives it.
+    // A copy is running.
+    bool Copying = false;
+    // The status line of the action bar, and the percentage given with it.
+    QString StatusValue;
+    QString PercentProgress;
+    // The direction of the copy: true from the destination to this computer.
+    bool DistantLocal = false;
+    QProgressBar *ProgressBar2 = nullptr;
+    // Starts a copy: true to copy from the destination, false to it.
+    void LaunchCopy(bool distantLocal);
+    // Shows a status in the action bar.
+    void StatusIt(const QString &status, const QString &percent);
+    // Ends a copy, with "Copy Completed" when `completed`.
+    void FinSync(bool completed);
+    // The copy's work list: the home-relative path of each item.
+    QStringList TmpPath() const override { return m_tmpPath; }
 
 protected:
+    void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Event_Open();
-    void fillSourceTree();
+    // The application object; a missing object when none is registered.
+    static App &app();
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    // The controls open, then the window.
+    void open();
+
     // A move between the folder and the user-account kinds, made only through kind 2.
     bool isFolderAccountMove(qint32 kind) const;
+    // The row of the header of the other sources.
+    int othersHeaderRow() const;
+    // The table of ticks that row `row` of the source tree belongs to; null
+    // for a header row.
+    QList<bool> *tickTable(int row) const;
+    void addFolder();
+
+    // The window's content, under its menu bar: the controls stand in it.
+    QWidget *m_content = nullptr;
+    ListBox *m_bonjourList = nullptr;
+    SourceTree *m_listBox3 = nullptr;
+    ListBox *m_listbox2 = nullptr;
 
     qint32 m_index = 0;
-    ListBox m_listbox2;
-    ListBox m_listBox3;
-    QStringList m_tmpPath;
+    QStringList m_tmpPath; // filled by the copy engine
 };

@@ -1,55 +1,245 @@
 #include "ListBox.h"
 
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int checkRole = Qt::UserRole;
+constexpr int tagRole = Qt::UserRole + 1;
+
+} // namespace
+
+ListBox::ListBox(int columnCount, int rowHeight, QWidget *parent)
+    : QTreeWidget(parent)
+    , m_rowHeight(rowHeight)
+{
+    setColumnCount(columnCount);
+    for (int column = 1; column < columnCount; ++column)
+        setColumnHidden(column, true);
+    setHeaderHidden(true);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(SingleSelection);
+    setVerticalScrollMode(ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(false);
+    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+
+    connect(this, &QTreeWidget::itemExpanded, this, &ListBox::expanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &ListBox::collapsed);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_quietSelection)
+            emit Change();
+    });
+}
+
+int ListBox::ListCount() const
+{
+    int count = topLevelItemCount();
+    for (int top = 0; top < topLevelItemCount(); ++top)
+        count += topLevelItem(top)->childCount();
+    return count;
+}
+
+QTreeWidgetItem *ListBox::itemOfRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    for (int top = 0; top < topLevelItemCount(); ++top) {
+        QTreeWidgetItem *header = topLevelItem(top);
+        if (row == 0)
+            return header;
+        --row;
+        if (row < header->childCount())
+            return header->child(row);
+        row -= header->childCount();
+    }
+    return nullptr;
+}
+
+int ListBox::rowOfItem(const QTreeWidgetItem *item) const
+{
+    int row = 0;
+    for (int top = 0; top < topLevelItemCount(); ++top) {
+        const QTreeWidgetItem *header = topLevelItem(top);
+        if (header == item)
+            return row;
+        const int child = header->indexOfChild(const_cast<QTreeWidgetItem *>(item));
+        if (child >= 0)
+            return row + 1 + child;
+        row += 1 + header->childCount();
+    }
+    return -1;
+}
+
 QString ListBox::Cell(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size())
-        return {};
-    return m_rows[row].cells.value(column);
+    const QTreeWidgetItem *item = itemOfRow(row);
+    return item ? item->text(column) : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString &text)
+{
+    if (QTreeWidgetItem *item = itemOfRow(row))
+        item->setText(column, text);
+}
+
+int ListBox::ListIndex() const
+{
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? -1 : rowOfItem(selected.first());
 }
 
 void ListBox::setListIndex(int row)
 {
-    const int wanted = row >= 0 && row < m_rows.size() ? row : -1;
-    if (wanted == m_listIndex)
-        return;
-    m_listIndex = wanted;
-    if (onChange)
-        onChange();
+    if (QTreeWidgetItem *item = itemOfRow(row))
+        setCurrentItem(item);
+    else
+        clearSelection();
 }
 
 bool ListBox::CellCheck(int row, int column) const
 {
-    return row >= 0 && row < m_rows.size() && m_rows[row].checkedColumns.contains(column);
+    const QTreeWidgetItem *item = itemOfRow(row);
+    return item && item->data(column, checkRole).toBool();
 }
 
 void ListBox::setCellCheck(int row, int column, bool checked)
 {
-    if (row < 0 || row >= m_rows.size())
-        return;
-    QList<int> &columns = m_rows[row].checkedColumns;
-    columns.removeAll(column);
-    if (checked)
-        columns.append(column);
+    if (QTreeWidgetItem *item = itemOfRow(row)) {
+        item->setData(column, checkRole, checked);
+        InvalidateCell(row);
+    }
+}
+
+QVariant ListBox::RowTag(int row) const
+{
+    const QTreeWidgetItem *item = itemOfRow(row);
+    return item ? item->data(0, tagRole) : QVariant();
+}
+
+void ListBox::setRowTag(int row, const QVariant &tag)
+{
+    if (QTreeWidgetItem *item = itemOfRow(row))
+        item->setData(0, tagRole, tag);
 }
 
 bool ListBox::Expanded(int row) const
 {
-    return row >= 0 && row < m_rows.size() && m_rows[row].expanded;
+    const QTreeWidgetItem *item = itemOfRow(row);
+    return item && item->isExpanded();
 }
 
 void ListBox::setExpanded(int row, bool expanded)
 {
-    if (row >= 0 && row < m_rows.size())
-        m_rows[row].expanded = expanded;
+    if (QTreeWidgetItem *item = itemOfRow(row))
+        item->setExpanded(expanded);
+}
+
+void ListBox::expanded(QTreeWidgetItem *item)
+{
+    QTreeWidgetItem *const outer = m_expanding;
+    m_expanding = item;
+    emit ExpandRow(rowOfItem(item));
+    m_expanding = outer;
+}
+
+void ListBox::collapsed(QTreeWidgetItem *item)
+{
+    qDeleteAll(item->takeChildren());
 }
 
 void ListBox::AddRow(const QStringList &cells)
 {
-    m_rows.append({cells, {}});
+    auto *item = new QTreeWidgetItem(cells);
+    item->setSizeHint(0, QSize(0, m_rowHeight));
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    if (m_expanding)
+        m_expanding->addChild(item);
+    else
+        addTopLevelItem(item);
+}
+
+void ListBox::AddFolder(const QString &text)
+{
+    auto *item = new QTreeWidgetItem(QStringList{text});
+    item->setSizeHint(0, QSize(0, m_rowHeight));
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    addTopLevelItem(item);
+}
+
+void ListBox::RemoveRow(int row)
+{
+    delete itemOfRow(row);
 }
 
 void ListBox::DeleteAllRows()
 {
-    m_rows.clear();
-    m_listIndex = -1;
+    m_quietSelection = true;
+    clear();
+    m_quietSelection = false;
+}
+
+void ListBox::setCellEditable(int row, bool editable)
+{
+    if (QTreeWidgetItem *item = itemOfRow(row))
+        item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+}
+
+void ListBox::EditCell(int row)
+{
+    if (QTreeWidgetItem *item = itemOfRow(row)) {
+        scrollToItem(item);
+        editItem(item, 0);
+    }
+}
+
+void ListBox::InvalidateCell(int row)
+{
+    viewport()->update(rowRect(row));
+}
+
+int ListBox::ScrollPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+QRect ListBox::rowRect(int row) const
+{
+    return QRect(0, (row - ScrollPosition()) * m_rowHeight, viewport()->width(), m_rowHeight);
+}
+
+int ListBox::rowAtY(int y) const
+{
+    if (y <= 0 || y % m_rowHeight == 0)
+        return -1;
+    const int row = ScrollPosition() + y / m_rowHeight;
+    return row < ListCount() ? row : -1;
+}
+
+bool ListBox::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool editing = QTreeWidget::edit(index, trigger, event);
+    if (editing)
+        m_editing = index;
+    return editing;
+}
+
+void ListBox::commitData(QWidget *editor)
+{
+    QTreeWidget::commitData(editor);
+    if (m_editing.isValid())
+        emit CellAction(rowOfItem(itemFromIndex(m_editing)), m_editing.column());
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(event->text());
+    QTreeWidget::keyPressEvent(event);
 }

@@ -16,13 +16,19 @@ Picture loadOnce(Picture &cache, const char *fileName)
     const QDir resources(ApplicationInfo::resourcesFolder());
     if (!resources.exists())
         throw NilObjectException("no resources folder");
-    QImage image(resources.filePath(QString::fromLatin1(fileName)));
-    if (!image.isNull())
-        cache = std::make_shared<const QImage>(std::move(image));
+    cache = OpenAsPictureWithMask(resources.filePath(QString::fromLatin1(fileName)));
     return cache;
 }
 
 } // namespace
+
+Picture OpenAsPictureWithMask(const QString &path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<const QImage>(std::move(image));
+}
 
 Picture BlueGradientFinder()
 {

@@ -19,5 +19,7 @@ struct Picture
 
 // Pictures the core's accessors load.
 QList<Picture> corePictures();
+// Pictures of the main window's source tree.
+QList<Picture> mainWindowPictures();
 
 } // namespace Artwork

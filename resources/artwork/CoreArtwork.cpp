@@ -23,10 +23,11 @@ QImage blueGradientFinder()
     return image;
 }
 
-// Background of the main window's top bar: a light brushed-metal gradient.
+// The highlight behind the chosen destination kind: a light brushed-metal
+// gradient, 200 pixels wide and as high as the top bar.
 QImage wallLight()
 {
-    QImage image(256, 64, QImage::Format_ARGB32_Premultiplied);
+    QImage image(200, 223, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     QLinearGradient gradient(0, 0, 0, image.height());
     gradient.setColorAt(0.0, QColor(0xf4, 0xf4, 0xf4));

@@ -62,6 +62,31 @@ private slots:
         QVERIFY(!treeChecks(window).contains(true));
     }
 
+    // A collapsed header holds no rows: its table is ticked alone, and the
+    // rows show the ticks once expanded again.
+    void aCollapsedHeaderKeepsTheRowsInStep()
+    {
+        TestHome home;
+        StartedApp started;
+        App &app = started.app;
+        app.FolderName = {"Work", "Music"};
+        app.FolderFinPath = {"Documents/Work", "Music"};
+        app.FolderToDo = {false, false};
+        class F_Princ window;
+        window.ListBox3().setExpanded(0, false);
+
+        LoadProfileInWindow(QStringLiteral("Mail"), QStringLiteral("Music"), 0, {});
+        QCOMPARE(app.AppToDo, (QList<bool>{false, false, false, true, false}));
+        QCOMPARE(treeChecks(window), (QList<bool>{false, false, false, true})); // headers, Work, Music
+        window.ListBox3().setExpanded(0, true);
+        QCOMPARE(treeChecks(window), (QList<bool>{false, false, false, false, true, false, false, false, true}));
+
+        window.ListBox3().setExpanded(6, false);
+        LoadProfileInWindow(QStringLiteral("Safari"), QStringLiteral("Work"), 0, {});
+        QCOMPARE(treeChecks(window), (QList<bool>{false, false, false, false, false, true, false}));
+        QCOMPARE(app.FolderToDo, (QList<bool>{true, false}));
+    }
+
     void destinations_data()
     {
         QTest::addColumn<int>("kind");
@@ -91,8 +116,8 @@ private slots:
         started.app.DestFoldersPaths = {"47 97 ", "47 98 "};
         started.app.IPs = {"10.0.0.5", "host", "HOST"};
         class F_Princ window;
-        window.BonjourTable.AddRow({"Office - 10.0.0.5", "Office", "10.0.0.5"});
-        window.BonjourTable.AddRow({"10.0.0.5", "10.0.0.5", "10.0.0.5"});
+        window.BonjourList().AddRow({"Office - 10.0.0.5", "Office", "10.0.0.5"});
+        window.BonjourList().AddRow({"10.0.0.5", "10.0.0.5", "10.0.0.5"});
 
         LoadProfileInWindow({}, {}, kind, dests);
         QCOMPARE(window.Index(), kind);

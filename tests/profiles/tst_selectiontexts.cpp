@@ -73,8 +73,8 @@ private slots:
         started.app.DestFoldersPaths = {"47 97 ", "47 98 "};
         started.app.IPs = {"10.0.0.7"};
         class F_Princ window;
-        window.BonjourTable.AddRow({"Office - 192.168.1.4", "Office", "192.168.1.4"});
-        window.BonjourTable.AddRow({"Big - Box - 192.168.1.9", "Big - Box", "192.168.1.9"});
+        window.BonjourList().AddRow({"Office - 192.168.1.4", "Office", "192.168.1.4"});
+        window.BonjourList().AddRow({"Big - Box - 192.168.1.9", "Big - Box", "192.168.1.9"});
         window.TopBarGoesToIndex(kind);
         window.Listbox2().setListIndex(row);
         QCOMPARE(DestText(window, DestTextForm::Remember), remember);

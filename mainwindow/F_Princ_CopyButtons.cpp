@@ -1,0 +1,18 @@
+// Whether a copy can start from the action bar.
+
+#include "F_Princ.h"
+
+#include "App.h"
+
+// Saves the profiles with the current selection, then enables the copy
+// buttons when a source is ticked and a destination is selected. While a copy
+// runs they stay disabled: the action bar shows its Stop button then.
+void F_Princ::CheckPB1Enabling()
+{
+    App &application = app();
+    application.SaveProfiles();
+    STChecked = application.AppToDo.contains(true) || application.FolderToDo.contains(true);
+    GoDisabled = Copying || !(STChecked && m_index > 0 && m_listbox2->ListIndex() >= 0);
+    Bottombar->update();
+    update();
+}

@@ -1,0 +1,251 @@
+#include "AppSupFold.h"
+#include "F_Princ.h"
+#include "MenuBar1.h"
+
+#include "LogLines.h"
+#include "StartedApp.h"
+#include "TestFiles.h"
+#include "TestHome.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QtTest>
+
+namespace {
+
+QString prefsFile(const TestHome &home)
+{
+    return home.preferences() + QStringLiteral("/com.pertwick.brivel.plist");
+}
+
+void writePrefs(const TestHome &home, const QByteArray &entries)
+{
+    writeFile(prefsFile(home), "<com.pertwick.brivel.plist>" + entries + "</com.pertwick.brivel.plist>");
+}
+
+// What the window had done when the remembered selection re-evaluated its buttons.
+struct OpeningState
+{
+    int treeRows;
+    bool opened;
+    bool goDisabled;
+    qint32 oldIndex;
+};
+
+class WatchedWindow : public F_Princ
+{
+public:
+    void CheckPB1Enabling() override
+    {
+        const App *app = App::instance();
+        seen.append({ListBox3().ListCount(), loggedMessages(*app).contains(QStringLiteral("F_Princ opened")),
+                     GoDisabled, OldIndex});
+        F_Princ::CheckPB1Enabling();
+    }
+    QList<OpeningState> seen;
+};
+
+QRect inContent(const QWidget &control, const class F_Princ &window)
+{
+    const QWidget *content = window.findChild<QWidget *>(QStringLiteral("content"));
+    return QRect(control.mapTo(content, QPoint(0, 0)), control.size());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateAfterOpening()
+    {
+        TestHome home;
+        StartedApp started;
+        MenuBar1().item(QStringLiteral("FileFermer")).setEnabled(false);
+        class F_Princ window;
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.Index(), 0);
+        QCOMPARE(window.OldIndex, 2);
+        QVERIFY(window.GoDisabled);
+        QVERIFY(MenuBar1().item(QStringLiteral("FileFermer")).isEnabled());
+        QVERIFY(loggedMessages(started.app).contains(QStringLiteral("F_Princ opened")));
+        QCOMPARE(window.focusWidget(), &window.ListBox3());
+        QVERIFY(window.ProgressBar2->isHidden());
+        QCOMPARE(window.ProgressBar2->maximum(), 0);
+        QCOMPARE(window.StaticText4->text(),
+                 QStringLiteral("Select some source applications and folders in the left list"));
+        QCOMPARE(window.StaticText5->text(), QStringLiteral("Choose a destination type"));
+        QCOMPARE(window.StaticText6->text(), QStringLiteral("Define a target in the right list"));
+        QStringList menuItems;
+        for (const QAction *item : window.ContextualMenu1->actions())
+            menuItems.append(item->text());
+        QCOMPARE(menuItems, (QStringList{"Add applications", "Add a folder"}));
+    }
+
+    // At start-up the window is made before the application has opened; its
+    // controls open first, then its own steps run in order.
+    void openingOrder()
+    {
+        TestHome home;
+        writePrefs(home, "<CheckUpdatesOnStartup Value=\"False\"/><SaveState Value=\"True\"/>");
+        writeFile(AppSupFold() + QStringLiteral("/Profiles.xml"),
+                  "<Brivel-Profiles><Remember AppsToDo=\"Mail\" FoldersToDo=\"\" Index=\"0\" Dests=\"\"/>"
+                  "</Brivel-Profiles>");
+        App app;
+        app.registerInstance();
+        WatchedWindow window;
+        QVERIFY(!window.isVisible());
+        app.Event_Open();
+        QTRY_VERIFY(window.isVisible());
+
+        QCOMPARE(window.seen.size(), 1);
+        const OpeningState &state = window.seen.first();
+        QCOMPARE(state.treeRows, 7); // both headers and the five applications
+        QVERIFY(state.opened);
+        QVERIFY(state.goDisabled);
+        QCOMPARE(state.oldIndex, 0);
+        QVERIFY(window.ListBox3().CellCheck(4, 0)); // Mail, ticked by the remembered selection
+    }
+
+    void windowRecord()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Brivel"));
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+        const QWidget *content = window.findChild<QWidget *>(QStringLiteral("content"));
+        QCOMPARE(content->size(), QSize(725, 419));
+        QCOMPARE(content->mapTo(&window, QPoint(0, 0)).y(), window.findChild<QMenuBar *>()->height());
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(230, 230, 230));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("BonjourList") << "BonjourList" << QRect(480, -133, 100, 100) << true;
+        QTest::newRow("PagePanel1") << "PagePanel1" << QRect(205, 253, 520, 136) << true;
+        QTest::newRow("StaticText5") << "StaticText5" << QRect(390, 345, 150, 37) << true;
+        QTest::newRow("StaticText6") << "StaticText6" << QRect(558, 345, 150, 37) << true;
+        QTest::newRow("StaticText4") << "StaticText4" << QRect(222, 345, 150, 37) << true;
+        QTest::newRow("ListBox3") << "ListBox3" << QRect(-1, -1, 206, 390) << true;
+        QTest::newRow("Listbox2") << "Listbox2" << QRect(724, 21, 202, 201) << true;
+        QTest::newRow("Bottombar") << "Bottombar" << QRect(-1, 388, 726, 32) << true;
+        QTest::newRow("TopBar") << "TopBar" << QRect(205, -1, 520, 223) << true;
+        QTest::newRow("Canvas1") << "Canvas1" << QRect(725, -1, 200, 23) << true;
+        QTest::newRow("ProgressBar2") << "ProgressBar2" << QRect(446, 506, 100, 13) << false;
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, shown);
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        const QWidget *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(inContent(*control, window), geometry);
+        QCOMPARE(control->isVisible(), shown);
+    }
+
+    // Controls made later are drawn above those made before.
+    void stackingOrder()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QStringList order;
+        for (const QObject *child : window.findChild<QWidget *>(QStringLiteral("content"))->children()) {
+            if (child->isWidgetType())
+                order.append(child->objectName());
+        }
+        QCOMPARE(order, (QStringList{"BonjourList", "PagePanel1", "ListBox3", "Listbox2", "Bottombar", "TopBar",
+                                     "Canvas1", "ProgressBar2"}));
+        QCOMPARE(window.Timer1->interval(), 1);
+        QVERIFY(!window.Timer1->isActive());
+        QVERIFY(!window.Timer2->isActive());
+    }
+
+    void savedPosition_data()
+    {
+        QTest::addColumn<bool>("savePositions");
+        QTest::newRow("restored when asked") << true;
+        QTest::newRow("left to the window system") << false;
+    }
+
+    void savedPosition()
+    {
+        QFETCH(bool, savePositions);
+        TestHome home;
+        writePrefs(home, QByteArray("<CheckUpdatesOnStartup Value=\"False\"/><SavePositions Value=\"")
+                             + (savePositions ? "True" : "False") + "\" FPrincTop=\"150\" FPrincLeft=\"210\"/>");
+        StartedApp started;
+        class F_Princ window;
+        QCOMPARE(window.geometry().topLeft() == QPoint(210, 150), savePositions);
+    }
+
+    void everyMoveIsSaved()
+    {
+        TestHome home;
+        writePrefs(home, "<CheckUpdatesOnStartup Value=\"False\"/><SavePositions Value=\"False\"/>");
+        StartedApp started;
+        class F_Princ window;
+        window.move(320, 240);
+        const QPoint place = window.geometry().topLeft();
+        QCOMPARE(started.app.FPrincTop, place.y());
+        QCOMPARE(started.app.FPrincLeft, place.x());
+        const QByteArray saved = readFile(prefsFile(home));
+        QVERIFY2(saved.contains(QStringLiteral("<SavePositions Value=\"False\" FPrincTop=\"%1\" FPrincLeft=\"%2\"")
+                                    .arg(place.y())
+                                    .arg(place.x())
+                                    .toUtf8()),
+                 saved.constData());
+    }
+
+    // The selected source row's background follows the window's state: the
+    // stored picture itself while active, a new grey gradient while not.
+    void selectionBackgroundFollowsActivation()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QVERIFY(!window.LB1ActivatedBD);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.LB1ActivatedBD.get(), BlueGradientFinder().get());
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const Picture inactive = window.LB1ActivatedBD;
+        QVERIFY(inactive && inactive != BlueGradientFinder());
+        QCOMPARE(inactive->size(), QSize(1, 20));
+        QList<int> greys;
+        for (int y = 0; y < inactive->height(); ++y) {
+            const QColor colour = inactive->pixelColor(0, y);
+            QCOMPARE(colour.red(), colour.blue());
+            greys.append(colour.green());
+        }
+        QCOMPARE(greys, (QList<int>{180, 177, 175, 172, 170, 167, 165, 162, 160, 157, 155, 152, 150, 147, 145, 142,
+                                    140, 137, 135, 132}));
+
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.LB1ActivatedBD.get(), BlueGradientFinder().get());
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(window.LB1ActivatedBD != inactive); // a new picture at every deactivation
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
