@@ -7,6 +7,7 @@
 #include "Exceptions.h"
 #include "MenuBar1.h"
 #include "StringFunctions.h"
+#include "WindowBackground.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -92,7 +93,7 @@ void F_Princ::Layout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const QMenuBar *menuBar = MenuBar1().install(*this);
-    m_content = named(new QWidget(this), "content");
+    m_content = named(new WindowBackground(this), "content");
     m_content->setFixedSize(contentSize);
     layout->addWidget(m_content);
     setFixedSize(contentSize.width(), contentSize.height() + menuBar->sizeHint().height());

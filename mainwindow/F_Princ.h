@@ -15,6 +15,7 @@ class QMenu;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class WindowBackground;
 
 // The main window: the tree of sources, the choice of a destination and the
 // bar that starts and stops copies. It opens once the application's Open
@@ -92,6 +93,14 @@ public:
 
     // The kind shown before the current one, for the top bar's drawing.
     qint32 OldIndex = 0;
+    // The destination drawer: 0 closed or opening, 1 open or closing.
+    qint32 Timermode = 0;
+    // Progress, 0 to 100, of the chooser's highlight sliding from the kind
+    // StartIndex to the kind shown.
+    qint32 PercentValue = 0;
+    qint32 StartIndex = 0;
+    // The add-destination button under the destination list is held down.
+    bool AddDarkPushed = false;
     // At least one source application or folder is ticked.
     bool STChecked = false;
     // The copy buttons are disabled.
@@ -146,7 +155,7 @@ private:
     void addFolder();
 
     // The window's content, under its menu bar: the controls stand in it.
-    QWidget *m_content = nullptr;
+    WindowBackground *m_content = nullptr;
     ListBox *m_bonjourList = nullptr;
     SourceTree *m_listBox3 = nullptr;
     ListBox *m_listbox2 = nullptr;
