@@ -16,6 +16,7 @@ public:
     F_Princ();
 
     void Show() override;
+    QWidget &widget() override { return *this; }
     qint32 Index() const override { return m_index; }
     void TopBarGoesToIndex(qint32 kind) override;
     void CheckPB1Enabling() override;

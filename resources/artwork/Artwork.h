@@ -19,5 +19,7 @@ struct Picture
 
 // Pictures the core's accessors load.
 QList<Picture> corePictures();
+// Pictures the update and about windows show.
+QList<Picture> windowsPictures();
 
 } // namespace Artwork

@@ -2,10 +2,12 @@
 
 #include "MainWindowServices.h"
 
+#include <QWidget>
+
 #include <functional>
 
 // A main window with empty lists that does nothing by itself: tests set its
-// work list and watch its Show calls.
+// work list and watch its Show calls. Its widget is never shown.
 class InertMainWindow : public MainWindowServices
 {
 public:
@@ -14,6 +16,7 @@ public:
         if (onShow)
             onShow();
     }
+    QWidget &widget() override { return m_widget; }
     qint32 Index() const override { return 0; }
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
@@ -26,6 +29,7 @@ public:
     std::function<void()> onShow;
 
 private:
+    QWidget m_widget;
     class EmptyList : public ListBoxServices
     {
     public:
