@@ -2,20 +2,23 @@
 
 #include "App.h"
 
+#include <QImage>
 #include <QPainter>
 
 ApplicationIconCanvas::ApplicationIconCanvas(QWidget *parent)
     : QWidget(parent)
 {
-    if (const App *app = App::instance(); app && !app->MyResourcesFolder.isEmpty())
-        m_icon.load(app->MyResourcesFolder + QStringLiteral("/ApplicationIcon.png"));
 }
 
 void ApplicationIconCanvas::paintEvent(QPaintEvent *)
 {
-    if (m_icon.isNull())
+    const App *app = App::instance();
+    if (!app || app->MyResourcesFolder.isEmpty())
+        return;
+    const QImage icon(app->MyResourcesFolder + QStringLiteral("/ApplicationIcon.png"));
+    if (icon.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_icon);
+    painter.drawImage(rect(), icon);
 }

@@ -1,4 +1,3 @@
-#include "ApplicationIconCanvas.h"
 #include "ApplicationInfo.h"
 #include "F_NewVersion.h"
 #include "VersionNumber.h"
@@ -161,7 +160,11 @@ private slots:
         QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), QStringLiteral("Download"));
         QCOMPARE(control<QPushButton>(window, "PushButton2")->text(), QStringLiteral("Cancel"));
         QCOMPARE(window->HomePage, QStringLiteral("http://example.test/get"));
-        QVERIFY(control<ApplicationIconCanvas>(window, "Canvas1")->hasIcon());
+        // The program's icon, blue in its middle.
+        const QImage icon = control<QWidget>(window, "Canvas1")->grab().toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        const QColor middle = icon.pixelColor(32, 32);
+        QVERIFY2(middle.blue() > middle.red() + 64, qPrintable(middle.name()));
         QVERIFY(m_prompt->messages.isEmpty());
 
         // Cancel hides the window and ends it.
