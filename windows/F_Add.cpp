@@ -11,7 +11,6 @@
 #include "SystemFont.h"
 
 #include <QListWidget>
-#include <QNetworkReply>
 #include <QPushButton>
 
 namespace {
@@ -63,7 +62,8 @@ F_Add::F_Add()
 
 QString F_Add::CatalogueErrorStr()
 {
-    return localizedText("F_Add.CatalogueErrorStr", "Impossible to get the list of applications due to a connection error");
+    return localizedText("F_Add.CatalogueErrorStr",
+                         "Impossible to get the list of applications due to a connection error");
 }
 
 // A sheet hangs from the top of its window, across the middle.
@@ -99,14 +99,4 @@ void F_Add::PushButton2_Action()
 {
     closeRequests();
     close();
-}
-
-void F_Add::closeRequests()
-{
-    for (QNetworkReply *reply : {HTTPSocket1.data(), HTTPSocket3.data()}) {
-        if (!reply)
-            continue;
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-    }
 }

@@ -45,7 +45,8 @@ void F_Add::HTTPSocket3_PageReceived(const QByteArray &body)
 void F_Add::HTTPSocket3_Error(const QNetworkReply &reply)
 {
     ProgressWheel1->hide();
-    m_app.WriteToLog(QStringLiteral("Catalogue: the list of applications could not be fetched: ") + logValue(WebServer::failure(reply)));
+    m_app.WriteToLog(QStringLiteral("Catalogue: the list of applications could not be fetched: ")
+                     + logValue(WebServer::failure(reply)));
     prompt().message(CatalogueErrorStr());
 }
 
@@ -58,7 +59,8 @@ void F_Add::ListIDs()
     }
     // "007" and "7abc" both ask for entry 7; a field without a number for entry 0.
     m_requestedId = leadingInteger(fields[LastDone - 1]);
-    HTTPSocket1 = WebServer::get(QStringLiteral("/projets/Brivel/Mods/getinfos.php3?id=") + QString::number(m_requestedId), this);
+    HTTPSocket1 = WebServer::get(
+        QStringLiteral("/projets/Brivel/Mods/getinfos.php3?id=") + QString::number(m_requestedId), this);
     onAnswer(HTTPSocket1, this, &F_Add::HTTPSocket1_PageReceived, &F_Add::HTTPSocket1_Error);
     ++LastDone;
     ProgressWheel1->show();
@@ -75,9 +77,9 @@ void F_Add::HTTPSocket1_PageReceived(const QByteArray &body)
             row->setData(FinPathRole, entry.path);
         } else {
             // The folders of the source table are copied with deletion at the target.
-            m_app.WriteToLog(
-                QStringLiteral("Catalogue: left out the application \"%1\", its path \"%2\" is not below the home folder")
-                    .arg(logValue(entry.name), logValue(entry.path)));
+            m_app.WriteToLog(QStringLiteral("Catalogue: left out the application \"%1\", its path \"%2\" is not "
+                                            "below the home folder")
+                                 .arg(logValue(entry.name), logValue(entry.path)));
         }
     }
     ListIDs();
@@ -89,4 +91,14 @@ void F_Add::HTTPSocket1_Error(const QNetworkReply &reply)
     m_app.WriteToLog(QStringLiteral("Catalogue: entry %1 could not be fetched: %2")
             .arg(QString::number(m_requestedId), logValue(WebServer::failure(reply))));
     ListIDs();
+}
+
+void F_Add::closeRequests()
+{
+    for (QNetworkReply *reply : {HTTPSocket1.data(), HTTPSocket3.data()}) {
+        if (!reply)
+            continue;
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+    }
 }

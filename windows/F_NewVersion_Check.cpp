@@ -12,10 +12,10 @@
 #include "VersionNumber.h"
 #include "WebServer.h"
 
+#include <QLabel>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QLabel>
 
 void F_NewVersion::CheckForUpdatesNow(bool talkAboutMAJ)
 {

@@ -14,7 +14,8 @@ QString F_NewVersion::CancelStr()
 
 QString F_NewVersion::ErrorCheckingVersionStr()
 {
-    return localizedText("F_NewVersion.ErrorCheckingVersionStr", "Impossible to check updates due to a connection error");
+    return localizedText("F_NewVersion.ErrorCheckingVersionStr",
+                         "Impossible to check updates due to a connection error");
 }
 
 QString F_NewVersion::NoNewerVersionStr()
