@@ -6,6 +6,20 @@
 
 #include <functional>
 
+// A list without rows, whose changes go nowhere.
+class EmptyListBox : public ListBoxServices
+{
+public:
+    int ListCount() const override { return 0; }
+    QString Cell(int, int) const override { return {}; }
+    int ListIndex() const override { return -1; }
+    void setListIndex(int) override {}
+    bool CellCheck(int, int) const override { return false; }
+    void setCellCheck(int, int, bool) override {}
+    bool Expanded(int) const override { return false; }
+    void setExpanded(int, bool) override {}
+};
+
 // A main window with empty lists that does nothing by itself: tests set its
 // work list and watch its Show calls. Its widget is never shown.
 class InertMainWindow : public MainWindowServices
@@ -30,17 +44,5 @@ public:
 
 private:
     QWidget m_widget;
-    class EmptyList : public ListBoxServices
-    {
-    public:
-        int ListCount() const override { return 0; }
-        QString Cell(int, int) const override { return {}; }
-        int ListIndex() const override { return -1; }
-        void setListIndex(int) override {}
-        bool CellCheck(int, int) const override { return false; }
-        void setCellCheck(int, int, bool) override {}
-        bool Expanded(int) const override { return false; }
-        void setExpanded(int, bool) override {}
-    };
-    EmptyList m_list;
+    EmptyListBox m_list;
 };

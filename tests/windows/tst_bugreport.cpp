@@ -1,14 +1,13 @@
 #include "ApplicationInfo.h"
 #include "BuildSettings.h"
 #include "F_BugReport.h"
-#include "WebServer.h"
 
-#include "TestHome.h"
-#include "TestWebServer.h"
+#include "WebFailure.h"
+#include "WebWindowFixture.h"
+#include "WindowControls.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,21 +20,6 @@ namespace {
 
 const QColor grey(127, 127, 127);
 const QColor black(0, 0, 0);
-
-template <typename Control>
-Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget *window, const char *name)
-{
-    QWidget *target = control<QWidget>(window, name);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-}
 
 QColor textColour(const QLineEdit *field)
 {
@@ -55,8 +39,7 @@ class TestBugReport : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TestHome> m_home;
-    std::optional<TestWebServer> m_server;
+    std::optional<WebWindowFixture> m_web;
     QPointer<BugReportWindow> m_window;
 
     QLineEdit *address() { return control<QLineEdit>(m_window, "EditField4"); }
@@ -66,10 +49,8 @@ private:
 private slots:
     void init()
     {
-        m_home.emplace();
-        m_server.emplace();
-        m_server->answer("/sendmail.php", {200, "ok"});
-        WebServer::setAddress(m_server->address());
+        m_web.emplace();
+        m_web->server.answer("/sendmail.php", {200, "ok"});
         m_window = new BugReportWindow;
         m_window->Show();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -78,9 +59,7 @@ private slots:
     void cleanup()
     {
         delete m_window;
-        WebServer::setAddress({});
-        m_server.reset();
-        m_home.reset();
+        m_web.reset();
     }
 
     void opensWithThePlaceholder()
@@ -145,8 +124,8 @@ private slots:
         click(m_window, "PushButton1");
         QTRY_COMPARE(status(), QStringLiteral("Mail sent"));
 
-        QCOMPARE(m_server->requests.size(), 1);
-        const TestWebServer::Request &request = m_server->requests[0];
+        QCOMPARE(m_web->server.requests.size(), 1);
+        const TestWebServer::Request &request = m_web->server.requests[0];
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.target, QByteArray("/sendmail.php"));
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
@@ -161,9 +140,9 @@ private slots:
     void theUntouchedAddressSendsThePlaceholder()
     {
         click(m_window, "PushButton1");
-        QTRY_COMPARE(m_server->requests.size(), 1);
-        QVERIFY(m_server->requests[0].body.startsWith(formStart() + "Le+mail+est+%3A+Optional+field%0DLa+version"));
-        QVERIFY(m_server->requests[0].body.endsWith("Description+du+probl%E8me+%3A+%0D"));
+        QTRY_COMPARE(m_web->server.requests.size(), 1);
+        QVERIFY(m_web->server.requests[0].body.startsWith(formStart() + "Le+mail+est+%3A+Optional+field%0DLa+version"));
+        QVERIFY(m_web->server.requests[0].body.endsWith("Description+du+probl%E8me+%3A+%0D"));
     }
 
     void statusTellsTheOutcome_data()
@@ -172,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("200") << "200" << "Mail sent";
         QTest::newRow("204") << "204" << "Mail sent";
-        QTest::newRow("server error") << "500" << "The report could not be sent";
+        QTest::newRow("server error") << "error" << "The report could not be sent";
         QTest::newRow("no such script") << "404" << "The report could not be sent";
         QTest::newRow("connection refused") << "refused" << "The report could not be sent";
         QTest::newRow("no answer in time") << "silent" << "The report could not be sent";
@@ -182,20 +161,16 @@ private slots:
     {
         QFETCH(QString, server);
         QFETCH(QString, said);
-        QNetworkAccessManager &network = WebServer::network();
-        const int savedTimeout = network.transferTimeout();
-        network.setTransferTimeout(300);
-        if (server == QLatin1String("refused"))
-            WebServer::setAddress(TestWebServer::refusedAddress());
-        else if (server == QLatin1String("silent"))
-            m_server->answer("/sendmail.php", {200, {}, true});
+        std::optional<WebFailure> failing;
+        bool isStatus = false;
+        if (const int status = server.toInt(&isStatus); isStatus)
+            m_web->server.answer("/sendmail.php", {status, {}});
         else
-            m_server->answer("/sendmail.php", {server.toInt(), {}});
+            failing.emplace(m_web->server, "/sendmail.php", server);
         description()->setPlainText(QStringLiteral("It stopped."));
 
         click(m_window, "PushButton1");
         QTRY_COMPARE(status(), said);
-        network.setTransferTimeout(savedTimeout);
         QCOMPARE(description()->toPlainText(), QStringLiteral("It stopped."));
     }
 
@@ -206,14 +181,14 @@ private slots:
         QCOMPARE(description()->toPlainText(), QStringLiteral("\n"));
         click(m_window, "EditField4");
         QTest::keyClick(address(), Qt::Key_Return);
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE(m_web->server.requests.size(), 1);
     }
 
     void eachSubmitSendsItsOwnReport()
     {
         click(m_window, "PushButton1");
         click(m_window, "PushButton1");
-        QTRY_COMPARE(m_server->requests.size(), 2);
+        QTRY_COMPARE(m_web->server.requests.size(), 2);
         QTRY_COMPARE(status(), QStringLiteral("Mail sent"));
     }
 
@@ -221,13 +196,13 @@ private slots:
     // and the next window starts afresh.
     void cancelClosesTheWindow()
     {
-        m_server->setDelay(100);
+        m_web->server.setDelay(100);
         click(m_window, "EditField4");
         QTest::keyClicks(address(), QStringLiteral("me@example.test"));
         click(m_window, "PushButton1");
         click(m_window, "PushButton2");
         QTRY_VERIFY(m_window.isNull());
-        QTRY_COMPARE(m_server->requests.size(), 1);
+        QTRY_COMPARE(m_web->server.requests.size(), 1);
 
         m_window = new BugReportWindow;
         QCOMPARE(address()->text(), QStringLiteral("Optional field"));

@@ -1,18 +1,15 @@
 #include "App.h"
 #include "AppSupFold.h"
 #include "F_Add.h"
-#include "WebServer.h"
 
 #include "InertMainWindow.h"
 #include "LogLines.h"
-#include "RecordingPrompt.h"
-#include "StartedApp.h"
-#include "TestHome.h"
-#include "TestWebServer.h"
+#include "WebFailure.h"
+#include "WebWindowFixture.h"
+#include "WindowControls.h"
 
 #include <QFileInfo>
 #include <QListWidget>
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -30,16 +27,9 @@ QByteArray entry(int id)
 }
 
 // The source tree's applications header, which records being collapsed and expanded.
-class SourceTree : public ListBoxServices
+class SourceTree : public EmptyListBox
 {
 public:
-    int ListCount() const override { return 1; }
-    QString Cell(int, int) const override { return {}; }
-    int ListIndex() const override { return -1; }
-    void setListIndex(int) override {}
-    bool CellCheck(int, int) const override { return false; }
-    void setCellCheck(int, int, bool) override {}
-    bool Expanded(int) const override { return true; }
     void setExpanded(int row, bool expanded) override
     {
         calls << QStringLiteral("%1 %2").arg(row).arg(expanded ? "expanded" : "collapsed");
@@ -54,21 +44,6 @@ public:
     ListBoxServices &ListBox3() override { return tree; }
     SourceTree tree;
 };
-
-template <typename Control>
-Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget *window, const char *name)
-{
-    auto *button = control<QPushButton>(window, name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
 
 QStringList rowNames(QListWidget *list)
 {
@@ -85,23 +60,20 @@ class TestCatalogue : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TestHome> m_home;
-    std::optional<StartedApp> m_started;
+    std::optional<WebWindowFixture> m_web;
     std::optional<MainWindow> m_main;
-    std::optional<TestWebServer> m_server;
-    std::optional<RecordingPrompt> m_prompt;
     QPointer<CatalogueWindow> m_window;
 
-    App &app() { return m_started->app; }
+    App &app() { return m_web->started.app; }
     QListWidget *list() { return control<QListWidget>(m_window, "ListBox4"); }
     bool wheelTurns() { return !control<QWidget>(m_window, "ProgressWheel1")->isHidden(); }
 
     // The catalogue lists `ids`; each entry's record is given by id.
     void serve(const QByteArray &ids, const QHash<int, QByteArray> &records)
     {
-        m_server->answer(idList, {200, ids});
+        m_web->server.answer(idList, {200, ids});
         for (auto record = records.begin(); record != records.end(); ++record)
-            m_server->answer(entry(record.key()), {200, record.value()});
+            m_web->server.answer(entry(record.key()), {200, record.value()});
     }
 
     // Opens the sheet as the add menu does, and waits until the listing ends.
@@ -123,30 +95,22 @@ private:
 private slots:
     void init()
     {
-        m_home.emplace();
-        m_started.emplace();
+        m_web.emplace();
         m_main.emplace();
-        m_server.emplace();
-        m_prompt.emplace();
-        WebServer::setAddress(m_server->address());
     }
 
     void cleanup()
     {
         delete m_window;
-        WebServer::setAddress({});
-        m_prompt.reset();
-        m_server.reset();
         m_main.reset();
-        m_started.reset();
-        m_home.reset();
+        m_web.reset();
     }
 
     // The id list first, then each entry once the one before it has been
     // answered, in the list's order; the wheel turns until the last answer.
     void listsTheEntriesOneAfterAnother()
     {
-        m_server->setDelay(30);
+        m_web->server.setDelay(30);
         serve("3,7,12", {{3, "Notes<br>Library/Notes"},
                          {7, "Stickies<br>Library/Stickies<br>a third field"},
                          {12, "Photos<br>Pictures/Photos Library"}});
@@ -161,12 +125,12 @@ private slots:
         QCOMPARE(control<QPushButton>(m_window, "PushButton2")->text(), QStringLiteral("Cancel"));
 
         QTRY_VERIFY(!wheelTurns());
-        QCOMPARE(m_server->targets(), QList<QByteArray>({idList, entry(3), entry(7), entry(12)}));
-        QCOMPARE(m_server->overlapping, 0);
+        QCOMPARE(m_web->server.targets(), QList<QByteArray>({idList, entry(3), entry(7), entry(12)}));
+        QCOMPARE(m_web->server.overlapping, 0);
         QCOMPARE(rowNames(list()), QStringList({"Notes", "Stickies", "Photos"}));
         for (int row = 0; row < list()->count(); ++row)
             QCOMPARE(list()->item(row)->checkState(), Qt::Unchecked);
-        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(m_web->prompt.messages.isEmpty());
     }
 
     void idsAreReadAsNumbers_data()
@@ -188,7 +152,7 @@ private slots:
         QList<QByteArray> expected{idList};
         for (const int id : requested)
             expected << entry(id);
-        QCOMPARE(m_server->targets(), expected);
+        QCOMPARE(m_web->server.targets(), expected);
     }
 
     void entries_data()
@@ -240,11 +204,11 @@ private slots:
         serve("1,2,3", {{1, "Notes<br>Library/Notes"}, {3, "Photos<br>Pictures/Photos"}});
         const qsizetype logStart = app().TheLog.size();
         openAndList();
-        QCOMPARE(m_server->targets(), QList<QByteArray>({idList, entry(1), entry(2), entry(3)}));
+        QCOMPARE(m_web->server.targets(), QList<QByteArray>({idList, entry(1), entry(2), entry(3)}));
         QCOMPARE(rowNames(list()), QStringList({"Notes", "Photos"}));
         QCOMPARE(loggedMessages(app(), logStart),
                  QStringList{QStringLiteral("Catalogue: entry 2 could not be fetched: HTTP status 404")});
-        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(m_web->prompt.messages.isEmpty());
     }
 
     void aFailedIdListIsTold_data()
@@ -262,27 +226,16 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(QString, logged);
-        QNetworkAccessManager &network = WebServer::network();
-        const int savedTimeout = network.transferTimeout();
-        network.setTransferTimeout(300);
-        if (failure == QLatin1String("refused"))
-            WebServer::setAddress(TestWebServer::refusedAddress());
-        else if (failure == QLatin1String("error"))
-            m_server->answer(idList, {500, "1"});
-        else if (failure == QLatin1String("silent"))
-            m_server->answer(idList, {200, {}, true});
-        else
-            m_server->answer(idList, {200, QByteArray(300 * 1024, '1')});
+        const WebFailure failing(m_web->server, idList, failure);
         const qsizetype logStart = app().TheLog.size();
 
         openAndList();
-        network.setTransferTimeout(savedTimeout);
-        QCOMPARE(m_prompt->messages,
+        QCOMPARE(m_web->prompt.messages,
                  QStringList{QStringLiteral("Impossible to get the list of applications due to a connection error")});
         QCOMPARE(list()->count(), 0);
         QCOMPARE(loggedMessages(app(), logStart),
                  QStringList{QStringLiteral("Catalogue: the list of applications could not be fetched: ") + logged});
-        QVERIFY(m_server->targets().size() <= 1);
+        QVERIFY(m_web->server.targets().size() <= 1);
     }
 
     void okAddsTheTickedRows_data()
@@ -334,7 +287,7 @@ private slots:
     // the outstanding answer is abandoned.
     void okWhileListing()
     {
-        m_server->setDelay(150);
+        m_web->server.setDelay(150);
         serve("1,2", {{1, "Notes<br>Library/Notes"}, {2, "Photos<br>Pictures/Photos"}});
         const QStringList before = app().DefaultName;
         m_window = new CatalogueWindow;
@@ -342,13 +295,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         QTRY_COMPARE(list()->count(), 1);
         tick(0);
-        QTRY_COMPARE(m_server->requests.size(), 3);
+        QTRY_COMPARE(m_web->server.requests.size(), 3);
 
         click(m_window, "PushButton1");
         QTRY_VERIFY(m_window.isNull());
         QTest::qWait(300);
         QCOMPARE(app().DefaultName, before + QStringList{"Notes"});
-        QCOMPARE(m_server->requests.size(), 3);
+        QCOMPARE(m_web->server.requests.size(), 3);
     }
 
     void leavingChangesNothing_data()
@@ -363,14 +316,14 @@ private slots:
     void leavingChangesNothing()
     {
         QFETCH(bool, cancel);
-        m_server->setDelay(150);
+        m_web->server.setDelay(150);
         serve("1,2", {{1, "Notes<br>Library/Notes"}, {2, "Photos<br>Pictures/Photos"}});
         const QStringList before = app().DefaultName;
         m_window = new CatalogueWindow;
         m_window->Show();
         QTRY_COMPARE(list()->count(), 1);
         list()->item(0)->setCheckState(Qt::Checked);
-        QTRY_COMPARE(m_server->requests.size(), 3);
+        QTRY_COMPARE(m_web->server.requests.size(), 3);
 
         if (cancel)
             click(m_window, "PushButton2");
@@ -381,7 +334,7 @@ private slots:
         QCOMPARE(app().DefaultName, before);
         QVERIFY(!QFileInfo::exists(AppSupFold() + QStringLiteral("/Sources.xml")));
         QVERIFY(m_main->tree.calls.isEmpty());
-        QCOMPARE(m_server->requests.size(), 3);
+        QCOMPARE(m_web->server.requests.size(), 3);
     }
 };
 

@@ -1,18 +1,15 @@
 #include "ApplicationInfo.h"
 #include "F_NewVersion.h"
 #include "VersionNumber.h"
-#include "WebServer.h"
 
 #include "LogLines.h"
-#include "RecordingPrompt.h"
-#include "StartedApp.h"
-#include "TestHome.h"
-#include "TestWebServer.h"
+#include "UrlRecorder.h"
+#include "WebFailure.h"
+#include "WebWindowFixture.h"
+#include "WindowControls.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,32 +46,6 @@ private:
     QHash<QByteArray, QString> m_texts;
 };
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-template <typename Control>
-Control *control(QWidget *window, const char *name)
-{
-    auto *found = window->findChild<Control *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget *window, const char *name)
-{
-    auto *button = control<QPushButton>(window, name);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
 } // namespace
 
 class TestUpdateCheck : public QObject
@@ -82,15 +53,12 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TestHome> m_home;
-    std::optional<StartedApp> m_started;
-    std::optional<TestWebServer> m_server;
-    std::optional<RecordingPrompt> m_prompt;
+    std::optional<WebWindowFixture> m_web;
 
     // A window checking at the test server, which answers the update request with `body`.
     QPointer<NewVersionWindow> checking(const QByteArray &body, bool talkAboutMAJ)
     {
-        m_server->answer(updateTarget, {200, body});
+        m_web->server.answer(updateTarget, {200, body});
         QPointer<NewVersionWindow> window = new NewVersionWindow;
         window->CheckForUpdatesNow(talkAboutMAJ);
         return window;
@@ -99,20 +67,12 @@ private:
 private slots:
     void init()
     {
-        m_home.emplace();
-        m_started.emplace();
-        m_server.emplace();
-        m_prompt.emplace();
-        WebServer::setAddress(m_server->address());
+        m_web.emplace();
     }
 
     void cleanup()
     {
-        WebServer::setAddress({});
-        m_prompt.reset();
-        m_server.reset();
-        m_started.reset();
-        m_home.reset();
+        m_web.reset();
     }
 
     void versionsAreComparedNumberByNumber_data()
@@ -149,9 +109,9 @@ private slots:
         QVERIFY(!window->isVisible());
         QTRY_VERIFY(window->isVisible());
 
-        QCOMPARE(m_server->requests.size(), 1);
-        QCOMPARE(m_server->requests[0].method, QByteArray("GET"));
-        QCOMPARE(m_server->requests[0].target, updateTarget);
+        QCOMPARE(m_web->server.requests.size(), 1);
+        QCOMPARE(m_web->server.requests[0].method, QByteArray("GET"));
+        QCOMPARE(m_web->server.requests[0].target, updateTarget);
         QCOMPARE(window->windowTitle(), QStringLiteral("Software update"));
         QCOMPARE(control<QLabel>(window, "StaticText1")->text(), QStringLiteral("A new version of Brivel.debug is available"));
         QCOMPARE(control<QLabel>(window, "VersionText")->text(), QStringLiteral("Version 9.0.1"));
@@ -165,7 +125,7 @@ private slots:
         QCOMPARE(icon.size(), QSize(64, 64));
         const QColor middle = icon.pixelColor(32, 32);
         QVERIFY2(middle.blue() > middle.red() + 64, qPrintable(middle.name()));
-        QVERIFY(m_prompt->messages.isEmpty());
+        QVERIFY(m_web->prompt.messages.isEmpty());
 
         // Cancel hides the window and ends it.
         click(window, "PushButton2");
@@ -194,7 +154,7 @@ private slots:
         const QStringList expected = talkAboutMAJ
             ? QStringList{QStringLiteral("There is no newer version of Brivel.debug available")}
             : QStringList();
-        QCOMPARE(m_prompt->messages, expected);
+        QCOMPARE(m_web->prompt.messages, expected);
     }
 
     void failures_data()
@@ -203,10 +163,8 @@ private slots:
         QTest::addColumn<bool>("talkAboutMAJ");
         for (const bool talk : {true, false}) {
             const char *who = talk ? "asked for" : "at launch";
-            QTest::addRow("refused connection, %s", who) << "refused" << talk;
-            QTest::addRow("server error, %s", who) << "error" << talk;
-            QTest::addRow("no answer, %s", who) << "silent" << talk;
-            QTest::addRow("answer too large, %s", who) << "large" << talk;
+            for (const char *failure : {"refused", "error", "silent", "large"})
+                QTest::addRow("%s, %s", failure, who) << failure << talk;
         }
     }
 
@@ -216,26 +174,14 @@ private slots:
     {
         QFETCH(QString, failure);
         QFETCH(bool, talkAboutMAJ);
-        QNetworkAccessManager &network = WebServer::network();
-        const int savedTimeout = network.transferTimeout();
-        network.setTransferTimeout(300);
-        if (failure == QLatin1String("refused"))
-            WebServer::setAddress(TestWebServer::refusedAddress());
-        else if (failure == QLatin1String("error"))
-            m_server->answer(updateTarget, {500, "9.0\\http://example.test/get\\News"});
-        else if (failure == QLatin1String("silent"))
-            m_server->answer(updateTarget, {200, {}, true});
-        else
-            m_server->answer(updateTarget, {200, "9.0\\http://example.test/get\\" + QByteArray(300 * 1024, 'x')});
-
+        const WebFailure failing(m_web->server, updateTarget, failure);
         QPointer<NewVersionWindow> window = new NewVersionWindow;
         window->CheckForUpdatesNow(talkAboutMAJ);
         QTRY_VERIFY(window.isNull());
-        network.setTransferTimeout(savedTimeout);
         const QStringList expected = talkAboutMAJ
             ? QStringList{QStringLiteral("Impossible to check updates due to a connection error")}
             : QStringList();
-        QCOMPARE(m_prompt->messages, expected);
+        QCOMPARE(m_web->prompt.messages, expected);
     }
 
     void news_data()
@@ -291,9 +237,7 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(bool, opened);
-        UrlRecorder browser;
-        for (const char *scheme : {"http", "https", "file", "smb"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), &browser, "open");
+        UrlRecorder browser({"http", "https", "file", "smb"});
 
         QPointer<NewVersionWindow> window = checking("9.0\\" + page.toUtf8() + "\\News", false);
         QTRY_VERIFY(window->isVisible());
@@ -303,10 +247,7 @@ private slots:
         // Download leaves the window open, for another try.
         QVERIFY(window->isVisible());
         if (!opened && !page.isEmpty())
-            QCOMPARE(loggedMessages(m_started->app).last(), QStringLiteral("The download page is not a web page: ") + page);
-
-        for (const char *scheme : {"http", "https", "file", "smb"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+            QCOMPARE(loggedMessages(m_web->started.app).last(), QStringLiteral("The download page is not a web page: ") + page);
         delete window;
     }
 
@@ -317,19 +258,19 @@ private slots:
         QPointer<NewVersionWindow> window = checking("9.0\\http://a\\First", true);
         QTRY_VERIFY(window->isVisible());
 
-        m_server->answer(updateTarget, {200, "9.1\\http://b\\Second"});
+        m_web->server.answer(updateTarget, {200, "9.1\\http://b\\Second"});
         window->CheckForUpdatesNow(true);
         QTRY_COMPARE(control<QLabel>(window, "VersionText")->text(), QStringLiteral("Version 9.1"));
         QCOMPARE(control<QPlainTextEdit>(window, "EditField1")->toPlainText(), QStringLiteral("Second"));
         QCOMPARE(window->HomePage, QStringLiteral("http://b"));
 
-        m_server->answer(updateTarget, {200, ApplicationInfo::shortVersion().toUtf8() + "\\http://c\\Third"});
+        m_web->server.answer(updateTarget, {200, ApplicationInfo::shortVersion().toUtf8() + "\\http://c\\Third"});
         window->CheckForUpdatesNow(true);
-        QTRY_COMPARE(m_prompt->messages.size(), 1);
+        QTRY_COMPARE(m_web->prompt.messages.size(), 1);
         QVERIFY(window->isVisible());
         QCOMPARE(control<QLabel>(window, "VersionText")->text(), QStringLiteral("Version 9.1"));
         QCOMPARE(window->HomePage, QStringLiteral("http://b"));
-        QCOMPARE(m_server->requests.size(), 3);
+        QCOMPARE(m_web->server.requests.size(), 3);
         delete window;
     }
 
