@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // A list without rows, whose changes go nowhere.
 class EmptyListBox : public ListBoxServices
@@ -30,7 +31,13 @@ public:
         if (onShow)
             onShow();
     }
-    QWidget &widget() override { return m_widget; }
+    // Made on first use, so that tests without widgets need no QApplication.
+    QWidget &widget() override
+    {
+        if (!m_widget)
+            m_widget = std::make_unique<QWidget>();
+        return *m_widget;
+    }
     qint32 Index() const override { return 0; }
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
@@ -43,6 +50,6 @@ public:
     std::function<void()> onShow;
 
 private:
-    QWidget m_widget;
+    std::unique_ptr<QWidget> m_widget;
     EmptyListBox m_list;
 };
