@@ -2,6 +2,9 @@
 // commands, the main window, then the event loop.
 
 #include "App.h"
+#include "F_Add.h"
+#include "F_BugReport.h"
+#include "F_NewVersion.h"
 #include "F_Princ.h"
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
@@ -23,7 +26,14 @@ int main(int argc, char *argv[])
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
     registerMenuCommands(app);
 
-    installStandInWindows();
+    setAuxiliaryWindowFactories({
+        .about = [] { return new StandInWindow; },
+        .prefs = [] { return new StandInWindow; },
+        .bugReport = [] { return new class F_BugReport; },
+        .newVersion = [] { return new class F_NewVersion; },
+        .catalogue = [] { return new class F_Add; },
+        .inspector = [] { return new StandInWindow; },
+    });
     setMainWindowFactory([] { return new class F_Princ; });
     F_Princ();
 

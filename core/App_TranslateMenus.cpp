@@ -6,14 +6,13 @@
 #include "Strings.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 void App::TranslateMenus()
 {
     // The Window menu keeps its own title.
     const class MenuBar1 &bar = MenuBar1();
     const QString ellipsis = QStringLiteral("...");
-    const QString programName = QFileInfo(ApplicationInfo::executableFile()).fileName();
+    const QString programName = ApplicationInfo::displayName();
 
     bar.item(QStringLiteral("FileQuit")).setText(Strings::QuitStr());
     bar.item(QStringLiteral("FileFermer")).setText(Strings::CloseStr());

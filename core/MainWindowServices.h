@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // What the core needs of the main window. The main window implements it.
 class MainWindowServices
 {
@@ -16,6 +18,8 @@ public:
 
     // Makes the window visible and brings it to the front.
     virtual void Show() = 0;
+    // The window itself, for the sheets that stand over it.
+    virtual QWidget &widget() = 0;
 
     // The destination kind shown: 0 none, 1 folder, 2 computer, 3 user account.
     virtual qint32 Index() const = 0;

@@ -37,6 +37,7 @@ public:
 
     // What the core reads and drives.
     void Show() override;
+    QWidget &widget() override { return *this; }
     qint32 Index() const override { return m_index; }
     void TopBarGoesToIndex(qint32 kind) override;
     void CheckPB1Enabling() override;

@@ -21,9 +21,19 @@ QString longVersion()
     return QStringLiteral(BRIVEL_VERSION);
 }
 
+QString shortVersion()
+{
+    return QStringLiteral(BRIVEL_VERSION);
+}
+
 QString executableFile()
 {
     return QCoreApplication::applicationFilePath();
+}
+
+QString displayName()
+{
+    return QFileInfo(executableFile()).fileName();
 }
 
 QString resourcesFolder()

@@ -7,8 +7,13 @@ namespace ApplicationInfo {
 
 // The long version text, for example "1.0.0".
 QString longVersion();
+// The short version text, digits separated by points, for example "1.0.0":
+// what the update check compares and the bug report sends.
+QString shortVersion();
 // The running executable's path.
 QString executableFile();
+// The name the program shows for itself: the executable's file name.
+QString displayName();
 // "Resources" beside the folder that holds the executable: Brivel/bin/Brivel
 // gives Brivel/Resources.
 QString resourcesFolder();

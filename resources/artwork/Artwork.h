@@ -21,5 +21,7 @@ struct Picture
 QList<Picture> corePictures();
 // Pictures of the main window's source tree.
 QList<Picture> mainWindowPictures();
+// Pictures the update and about windows show.
+QList<Picture> windowsPictures();
 
 } // namespace Artwork

@@ -7,9 +7,9 @@
 
 #include "InertMainWindow.h"
 #include "TestHome.h"
+#include "UrlRecorder.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
 #include <QtTest>
@@ -39,18 +39,6 @@ public:
     }
 };
 
-// Stands in for the desktop's file manager and browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 } // namespace
 
 class TestMenuCommands : public QObject
@@ -71,7 +59,6 @@ private slots:
             window->onShow = [] { calls << QStringLiteral("main.Show"); };
             return window;
         });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
         MenuBar1();
         registerMenuCommands(m_app);
     }
@@ -153,7 +140,7 @@ private slots:
 
 private:
     App m_app;
-    UrlRecorder m_desktop;
+    UrlRecorder m_desktop{{QStringLiteral("file")}};
 };
 
 QTEST_MAIN(TestMenuCommands)

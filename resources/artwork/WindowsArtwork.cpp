@@ -1,0 +1,64 @@
+#include "Artwork.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// An arrow along the top of a circle, pointing clockwise, and its twin
+// turned half a circle: data going over and coming back.
+void drawArrowPair(QPainter &painter, const QPointF &centre, qreal radius)
+{
+    for (int turn = 0; turn < 2; ++turn) {
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(180.0 * turn);
+        const QRectF circle(-radius, -radius, 2 * radius, 2 * radius);
+        QPainterPath arc;
+        arc.arcMoveTo(circle, 160);
+        arc.arcTo(circle, 160, -120);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(arc);
+        // The head at the arc's end, 40 degrees above the right-hand side.
+        painter.rotate(-40);
+        const QPointF tip(radius, 0);
+        const qreal size = radius * 0.45;
+        painter.setBrush(painter.pen().color());
+        painter.drawPolygon(QPolygonF{tip + QPointF(-size * 0.6, -size * 0.2), tip + QPointF(size * 0.6, -size * 0.2),
+                                      tip + QPointF(0, size * 0.7)});
+        painter.restore();
+    }
+}
+
+// The program's icon: white arrows going round on a blue rounded square.
+QImage applicationIcon()
+{
+    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 0, image.height());
+    gradient.setColorAt(0.0, QColor(0x5f, 0xa8, 0xf0));
+    gradient.setColorAt(1.0, QColor(0x1f, 0x5a, 0xb8));
+    painter.setPen(QPen(QColor(0x17, 0x45, 0x8f), 3));
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(QRectF(6, 6, 116, 116), 26, 26);
+    QPen arrows(Qt::white, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(arrows);
+    drawArrowPair(painter, QPointF(64, 64), 34);
+    return image;
+}
+
+} // namespace
+
+namespace Artwork {
+
+QList<Picture> windowsPictures()
+{
+    return {
+        {QStringLiteral("ApplicationIcon.png"), applicationIcon},
+    };
+}
+
+} // namespace Artwork

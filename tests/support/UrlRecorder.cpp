@@ -1,0 +1,16 @@
+#include "UrlRecorder.h"
+
+#include <QDesktopServices>
+
+UrlRecorder::UrlRecorder(const QStringList &schemes)
+    : m_schemes(schemes)
+{
+    for (const QString &scheme : m_schemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    for (const QString &scheme : m_schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+#include <QtTest>
+
+// The control of that name in `window`; the test stops when there is none.
+template <typename Control = QWidget>
+Control *control(QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// A click at the middle of the control of that name.
+inline void click(QWidget *window, const char *name)
+{
+    QWidget *target = control(window, name);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
