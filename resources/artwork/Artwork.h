@@ -19,5 +19,7 @@ struct Picture
 
 // Pictures the core's accessors load.
 QList<Picture> corePictures();
+// Pictures the floating panels' controls load.
+QList<Picture> hudPictures();
 
 } // namespace Artwork

@@ -15,6 +15,7 @@ QList<Artwork::Picture> allPictures()
 {
     QList<Artwork::Picture> pictures;
     pictures += Artwork::corePictures();
+    pictures += Artwork::hudPictures();
     return pictures;
 }
 
