@@ -25,7 +25,8 @@ DrawerPlaces drawerPlaces(QSize window, QSize drawer, qint32 edge)
 {
     switch (edge) {
     case OSXWindow::EdgeTop:
-        return {QRect(0, 0, window.width(), drawer.height()), QRect(0, -drawer.height(), window.width(), drawer.height())};
+        return {QRect(0, 0, window.width(), drawer.height()),
+                QRect(0, -drawer.height(), window.width(), drawer.height())};
     case OSXWindow::EdgeBottom:
         return {QRect(0, window.height() - drawer.height(), window.width(), drawer.height()),
                 QRect(0, window.height(), window.width(), drawer.height())};
@@ -34,7 +35,8 @@ DrawerPlaces drawerPlaces(QSize window, QSize drawer, qint32 edge)
                 QRect(window.width(), 0, drawer.width(), window.height())};
     default:
         // The leading edge, as for a left-to-right window.
-        return {QRect(0, 0, drawer.width(), window.height()), QRect(-drawer.width(), 0, drawer.width(), window.height())};
+        return {QRect(0, 0, drawer.width(), window.height()),
+                QRect(-drawer.width(), 0, drawer.width(), window.height())};
     }
 }
 

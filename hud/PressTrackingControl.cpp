@@ -47,9 +47,10 @@ void PressTrackingControl::mouseReleaseEvent(QMouseEvent *event)
     endPress();
 }
 
-void PressTrackingControl::changeEvent(QEvent *event)
+bool PressTrackingControl::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange)
+    // Qt tells a window's controls of its activation with these two.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         update();
+    return QWidget::event(event);
 }

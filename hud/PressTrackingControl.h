@@ -33,5 +33,5 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     // The looks follow the window's activation.
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 };

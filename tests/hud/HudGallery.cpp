@@ -12,7 +12,7 @@
 
 namespace {
 
-template<typename Control>
+template <typename Control>
 Control *place(QWidget *panel, const char *name, QRect geometry)
 {
     auto *control = new Control(panel);
@@ -63,15 +63,15 @@ HudGallery::HudGallery()
         const bool value = state & 1;
         const bool down = state & 2;
         const bool enabled = !(state & 4);
-        const QString caption = QStringLiteral("%1%2%3")
-                                    .arg(value ? QStringLiteral("on") : QStringLiteral("off"),
-                                         down ? QStringLiteral(" down") : QString(),
-                                         enabled ? QString() : QStringLiteral(" dim"));
+        const QString caption = QStringLiteral("%1%2%3").arg(value ? QStringLiteral("on") : QStringLiteral("off"),
+                                                             down ? QStringLiteral(" down") : QString(),
+                                                             enabled ? QString() : QStringLiteral(" dim"));
         const int row = state % 4;
         const int left = state < 4 ? 14 : 170;
         auto *radio = place<HUDRadioButton>(this, "Radio", QRect(left, 334 + row * 22, 140, 20));
         auto *check = place<HUDCheckBox>(this, "Check", QRect(left, 424 + row * 22, 140, 20));
-        for (HUDToggleControl *toggle : {static_cast<HUDToggleControl *>(radio), static_cast<HUDToggleControl *>(check)}) {
+        for (HUDToggleControl *toggle :
+             {static_cast<HUDToggleControl *>(radio), static_cast<HUDToggleControl *>(check)}) {
             toggle->Caption = caption;
             toggle->Value = value;
             toggle->Down = down;

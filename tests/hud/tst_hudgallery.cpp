@@ -21,7 +21,9 @@ private slots:
         HudGallery gallery;
         gallery.move(40, 40);
         gallery.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&gallery));
+        gallery.activateWindow();
+        // The normal looks are those of an active window.
+        QVERIFY(QTest::qWaitForWindowActive(&gallery));
         const QImage shot = gallery.grab().toImage();
 
         // The rounded corner lets the desktop through; the body does not.
@@ -34,8 +36,8 @@ private slots:
             return;
         QVERIFY(shot.save(target));
         const QFileInfo file(target);
-        const QString screenFile = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("-screen.")
-            + file.suffix();
+        const QString screenFile =
+            file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("-screen.") + file.suffix();
         QTest::qWait(200);
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(screenFile));
     }

@@ -52,8 +52,9 @@ Subject makeSubject(const QString &kind, CountingWindow &window, int &actions)
     } else if (kind == QLatin1String("pop-up")) {
         subject.control = new HUDPopupMenu(&window);
     } else {
-        HUDToggleControl *toggle = kind == QLatin1String("radio") ? static_cast<HUDToggleControl *>(new HUDRadioButton(&window))
-                                                                  : new HUDCheckBox(&window);
+        HUDToggleControl *toggle = kind == QLatin1String("radio")
+            ? static_cast<HUDToggleControl *>(new HUDRadioButton(&window))
+            : new HUDCheckBox(&window);
         toggle->Caption = QStringLiteral("Every");
         QObject::connect(toggle, &HUDToggleControl::Action, [&actions] { ++actions; });
         subject.value = [toggle] { return toggle->Value; };
@@ -72,14 +73,38 @@ struct Stroke
     Step step;
     QPoint (*at)(QSize);
 };
-QPoint centre(QSize s) { return {s.width() / 2, s.height() / 2}; }
-QPoint outside(QSize s) { return {s.width() + 20, s.height() / 2}; }
-QPoint leftColumn(QSize s) { return {0, s.height() / 2}; }
-QPoint topRow(QSize s) { return {s.width() / 2, 0}; }
-QPoint atWidth(QSize s) { return {s.width(), s.height() / 2}; }
-QPoint atHeight(QSize s) { return {s.width() / 2, s.height()}; }
-QPoint lastPixel(QSize s) { return {s.width() - 1, s.height() - 1}; }
-QPoint corner(QSize) { return {0, 0}; }
+QPoint centre(QSize s)
+{
+    return {s.width() / 2, s.height() / 2};
+}
+QPoint outside(QSize s)
+{
+    return {s.width() + 20, s.height() / 2};
+}
+QPoint leftColumn(QSize s)
+{
+    return {0, s.height() / 2};
+}
+QPoint topRow(QSize s)
+{
+    return {s.width() / 2, 0};
+}
+QPoint atWidth(QSize s)
+{
+    return {s.width(), s.height() / 2};
+}
+QPoint atHeight(QSize s)
+{
+    return {s.width() / 2, s.height()};
+}
+QPoint lastPixel(QSize s)
+{
+    return {s.width() - 1, s.height() - 1};
+}
+QPoint corner(QSize)
+{
+    return {0, 0};
+}
 
 } // namespace
 
