@@ -7,6 +7,7 @@
 #include "HUDPopupMenu.h"
 #include "HUDRadioButton.h"
 #include "HudTestApp.h"
+#include "Rendered.h"
 #include "StringFunctions.h"
 
 #include <QFontMetricsF>
@@ -14,15 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-// The control alone, over nothing.
-QImage rendered(QWidget &control)
-{
-    QImage image(control.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    control.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
-}
 
 // A picture the build drew, as the file holds it.
 QImage built(const QString &name)

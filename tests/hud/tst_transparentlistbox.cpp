@@ -1,5 +1,6 @@
 #include "HudTestApp.h"
 #include "ListboxGeometry.h"
+#include "Rendered.h"
 #include "TransparentListbox.h"
 
 #include <QWheelEvent>
@@ -30,15 +31,6 @@ struct ListFixture
         QObject::connect(list, &TransparentListbox::Change, [this] { events << QStringLiteral("Change"); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
-    // The list alone, drawn over nothing.
-    QImage rendered() const
-    {
-        QImage image(list->size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        list->render(&image, {}, {}, QWidget::DrawChildren);
-        return image;
     }
 
     void wheel(int angle)
@@ -441,11 +433,11 @@ private slots:
     void stripesMoveWithTheRows()
     {
         ListFixture fixture(20);
-        const QImage top = fixture.rendered();
+        const QImage top = rendered(*fixture.list);
         QCOMPARE(qAlpha(top.pixel(200, 13)), 25);
         QCOMPARE(qAlpha(top.pixel(200, 39)), 51);
         fixture.list->IncrementScrollingIndex(1);
-        const QImage scrolled = fixture.rendered();
+        const QImage scrolled = rendered(*fixture.list);
         QCOMPARE(qAlpha(scrolled.pixel(200, 13)), 51);
         QCOMPARE(qAlpha(scrolled.pixel(200, 39)), 25);
         // The column next to the bar has no stripe; the bottom line runs across.
@@ -459,7 +451,7 @@ private slots:
     {
         ListFixture fixture(20);
         fixture.list->ListIndex = 1;
-        const QImage image = fixture.rendered();
+        const QImage image = rendered(*fixture.list);
         // The gradient's first row, then its row 13 of 26, halfway down.
         QCOMPARE(image.pixel(300, 26), qRgb(101, 171, 251));
         QCOMPARE(image.pixel(300, 39), qRgb(64, 144, 236));
@@ -481,7 +473,7 @@ private slots:
         TransparentListbox &list = *fixture.list;
         list.RowHeight = 0;
         list.ListIndex = 2;
-        const QImage image = fixture.rendered();
+        const QImage image = rendered(*fixture.list);
         QCOMPARE(qAlpha(image.pixel(100, 100)), 0);
         QTest::mouseClick(&list, Qt::LeftButton, {}, {100, 100});
         QCOMPARE(list.ListIndex, -1);
