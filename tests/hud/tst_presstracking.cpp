@@ -6,6 +6,7 @@
 #include "HUDPopupMenu.h"
 #include "HUDRadioButton.h"
 #include "HudTestApp.h"
+#include "MouseSteps.h"
 
 #include <QCloseEvent>
 #include <QtTest>
@@ -63,8 +64,6 @@ Subject makeSubject(const QString &kind, CountingWindow &window, int &actions)
     subject.control->setGeometry(10, 10, 110, 20);
     return subject;
 }
-
-enum class Step { Press, Move, Release };
 
 // A step, at a place worked out from the control's size (a radio button
 // sets its own width when it paints).
@@ -190,18 +189,7 @@ private slots:
 
         QList<bool> seen;
         for (const Stroke &stroke : strokes) {
-            const QPoint at = stroke.at(subject.control->size());
-            switch (stroke.step) {
-            case Step::Press:
-                QTest::mousePress(subject.control, Qt::LeftButton, {}, at);
-                break;
-            case Step::Move:
-                QTest::mouseMove(subject.control, at);
-                break;
-            case Step::Release:
-                QTest::mouseRelease(subject.control, Qt::LeftButton, {}, at);
-                break;
-            }
+            perform(*subject.control, stroke.step, stroke.at(subject.control->size()));
             seen << subject.control->Down;
         }
         QCOMPARE(seen, downs);

@@ -1,5 +1,6 @@
 #include "HudTestApp.h"
 #include "ListboxGeometry.h"
+#include "MouseSteps.h"
 #include "Rendered.h"
 #include "TransparentListbox.h"
 
@@ -47,7 +48,6 @@ struct ListFixture
     QStringList events;
 };
 
-enum class Step { Press, Move, Release };
 struct Stroke
 {
     Step step;
@@ -256,19 +256,8 @@ private slots:
         ListFixture fixture(rows);
         TransparentListbox &list = *fixture.list;
         list.ScrollingIndex = scrollingIndex;
-        for (const Stroke &stroke : strokes) {
-            switch (stroke.step) {
-            case Step::Press:
-                QTest::mousePress(&list, Qt::LeftButton, {}, stroke.at);
-                break;
-            case Step::Move:
-                QTest::mouseMove(&list, stroke.at);
-                break;
-            case Step::Release:
-                QTest::mouseRelease(&list, Qt::LeftButton, {}, stroke.at);
-                break;
-            }
-        }
+        for (const Stroke &stroke : strokes)
+            perform(list, stroke.step, stroke.at);
         QTEST(list.ScrollingIndex, "scrolledTo");
         QTEST(list.ListIndex, "listIndex");
         QTEST(fixture.events, "events");
