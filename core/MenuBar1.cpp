@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "MenuCommandBindings.h"
+#include "Quitting.h"
 #include "SeparatorMenuItem.h"
 #include "StandardEditing.h"
 #include "WindowMenu.h"
@@ -112,7 +113,7 @@ void MenuBar1::Untitled0()
         if (entry.role == QAction::QuitRole) {
             // Quitting closes the windows first, so that each sees its close.
             QObject::connect(item, &QAction::triggered, qApp, [] {
-                QApplication::closeAllWindows();
+                Quitting::closeAllWindows();
                 QCoreApplication::quit();
             });
         } else {

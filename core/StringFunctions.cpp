@@ -1,19 +1,10 @@
 #include "StringFunctions.h"
 
-#include <QFontDatabase>
+#include "Fonts.h"
+
 #include <QFontMetricsF>
 
 namespace StringFunctions {
-
-QFont fontNamed(const QString &name, int pixelSize)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (name != QLatin1String("Lucida Grande") && name != QLatin1String("System"))
-        font.setFamily(name);
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    return font;
-}
 
 QString TruncString(const QString &s, int limit, bool middle, const TextWidth &width)
 {
@@ -32,7 +23,7 @@ QString TruncString(const QString &s, int limit, bool middle, const TextWidth &w
 
 QString TruncString(const QString &s, int limit, bool middle, const QString &fontName, int fontSize)
 {
-    const QFontMetricsF metrics(fontNamed(fontName, fontSize));
+    const QFontMetricsF metrics(Fonts::named(fontName, fontSize));
     return TruncString(s, limit, middle, [&metrics](const QString &text) { return metrics.horizontalAdvance(text); });
 }
 

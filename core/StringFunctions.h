@@ -7,10 +7,6 @@
 
 namespace StringFunctions {
 
-// The font of that name at `pixelSize` pixels (the default size for 0 or
-// less). "Lucida Grande" and "System" are the desktop's own font.
-QFont fontNamed(const QString &name, int pixelSize);
-
 // The width of a text in pixels.
 using TextWidth = std::function<qreal(const QString &)>;
 

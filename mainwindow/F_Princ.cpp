@@ -5,8 +5,8 @@
 #include "App.h"
 #include "Bonjour.h"
 #include "Exceptions.h"
+#include "Fonts.h"
 #include "MenuBar1.h"
-#include "StringFunctions.h"
 #include "WindowBackground.h"
 
 #include <QLabel>
@@ -16,8 +16,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-using StringFunctions::fontNamed;
 
 namespace {
 
@@ -47,7 +45,7 @@ QLabel *caption(QStackedWidget *panel, const char *name, const QRect &geometry)
 {
     auto *control = named(new QLabel(panel->widget(0)), name);
     control->setGeometry(geometry.translated(-panel->pos()));
-    control->setFont(fontNamed(QStringLiteral("Lucida Grande"), 11));
+    control->setFont(Fonts::named(QStringLiteral("Lucida Grande"), 11));
     control->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     control->setWordWrap(true);
     control->setTextFormat(Qt::PlainText);
@@ -131,7 +129,7 @@ void F_Princ::_CreateControls0()
 
     m_listBox3 = named(new SourceTree(LB1ActivatedBD, m_content), "ListBox3");
     m_listBox3->setGeometry(-1, -1, 206, 390);
-    m_listBox3->setFont(fontNamed(QStringLiteral("System"), 12));
+    m_listBox3->setFont(Fonts::named(QStringLiteral("System"), 12));
     m_listBox3->MouseDown = [this](int x, int y) { return ListBox3_MouseDown(x, y); };
     connect(m_listBox3, &SourceTree::MouseDrag, this, &F_Princ::ListBox3_MouseDrag);
     connect(m_listBox3, &SourceTree::MouseUp, this, &F_Princ::ListBox3_MouseUp);

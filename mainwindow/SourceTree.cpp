@@ -1,9 +1,9 @@
 #include "SourceTree.h"
 
 #include "App.h"
+#include "Fonts.h"
 #include "SourceIcons.h"
 #include "SpecialFolders.h"
-#include "StringFunctions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,7 +21,7 @@ const QColor headerText(96, 110, 128);
 
 QFont treeFont(bool bold)
 {
-    QFont font = StringFunctions::fontNamed(QStringLiteral("Lucida Grande"), 11);
+    QFont font = Fonts::named(QStringLiteral("Lucida Grande"), 11);
     font.setBold(bold);
     return font;
 }

@@ -1,12 +1,10 @@
 #include "SystemFont.h"
 
-#include <QFontDatabase>
+#include "Fonts.h"
 
 QFont systemFont(int pixelSize, bool bold)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
+    QFont font = Fonts::named(QStringLiteral("System"), pixelSize);
     font.setBold(bold);
     return font;
 }

@@ -23,5 +23,7 @@ QList<Picture> corePictures();
 QList<Picture> mainWindowPictures();
 // Pictures the update and about windows show.
 QList<Picture> windowsPictures();
+// Pictures the floating panels' controls load.
+QList<Picture> hudPictures();
 
 } // namespace Artwork

@@ -17,6 +17,7 @@ QList<Artwork::Picture> allPictures()
     pictures += Artwork::corePictures();
     pictures += Artwork::mainWindowPictures();
     pictures += Artwork::windowsPictures();
+    pictures += Artwork::hudPictures();
     return pictures;
 }
 
