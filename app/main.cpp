@@ -1,10 +1,11 @@
-// The process start-up: the application object and its menu bar, the menu
-// commands, the main window, then the event loop.
+// The process start-up: one instance per user, the application object and its
+// menu bar, the menu commands, the main window, then the event loop.
 
 #include "App.h"
 #include "F_Princ.h"
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
+#include "RunningInstance.h"
 #include "StandInWindows.h"
 #include "Translations.h"
 
@@ -14,6 +15,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivel"));
+    // A second start brings the running instance to the front and touches nothing.
+    RunningInstance instance(QStringLiteral("Brivel"));
+    if (!instance.claim())
+        return 0;
     installTranslations();
 
     App app;
@@ -26,6 +31,10 @@ int main(int argc, char *argv[])
     installStandInWindows();
     setMainWindowFactory([] { return new class F_Princ; });
     F_Princ();
+    QObject::connect(&instance, &RunningInstance::activationRequested, &app, [&app] {
+        app.WriteToLog(QStringLiteral("Another start brings the main window to the front"));
+        F_Princ().Show();
+    });
 
     return QApplication::exec();
 }
