@@ -119,12 +119,17 @@ class TreeBuilder
     using Span = XmlTreeData::Span;
 
 public:
-    explicit TreeBuilder(XmlTreeData &tree) : m_tree(tree) {}
+    // The tree's text may not grow beyond `textLimit` characters.
+    TreeBuilder(XmlTreeData &tree, qsizetype textLimit) : m_tree(tree), m_textLimit(textLimit) {}
+
+    // Without entities of its own a file holds at least a byte for each
+    // character of its text; entities of a document type can make far more.
+    bool tooMuchText() const { return m_tree.text.size() > m_textLimit; }
 
     Span keep(QStringView text)
     {
         const Span span{qint32(m_tree.text.size()), qint32(text.size())};
-        m_tree.text += text;
+        append(text);
         return span;
     }
 
@@ -154,11 +159,18 @@ public:
         if (span.size == 0)
             span.start = qint32(m_tree.text.size());
         span.size += qint32(text.size());
-        m_tree.text += text;
+        append(text);
     }
 
 private:
+    void append(QStringView text)
+    {
+        if (!tooMuchText())
+            m_tree.text += text;
+    }
+
     XmlTreeData &m_tree;
+    qsizetype m_textLimit;
 };
 
 } // namespace
@@ -191,7 +203,7 @@ XmlDocument XmlDocument::read(const QString &path)
     }
 
     auto tree = std::make_shared<XmlTreeData>();
-    TreeBuilder builder(*tree);
+    TreeBuilder builder(*tree, bytes.size());
     QXmlStreamReader xml(bytes);
     QList<OpenElement> open;
     bool firstNodeSeen = false; // a node at the document's top level has been read
@@ -240,6 +252,8 @@ XmlDocument XmlDocument::read(const QString &path)
         default:
             break;
         }
+        if (builder.tooMuchText())
+            xml.raiseError(QStringLiteral("its entities expand to more text than the file holds"));
     }
 
     if (xml.hasError()) {

@@ -58,6 +58,26 @@ QByteArray nested(Kind kind, int levels)
         + "</" + rootOf(kind) + ">";
 }
 
+// A start with one data file in place, as far as the main window's loading of
+// the profiles.
+struct StartWithFile
+{
+    StartWithFile(Kind kind, const QByteArray &content)
+        : path(placed(kind, content))
+    {
+        started.app.ChargeProfiles(); // as the main window's Open event does
+    }
+    static QString placed(Kind kind, const QByteArray &content)
+    {
+        writeFile(pathOf(kind), content);
+        return pathOf(kind);
+    }
+
+    TestHome home;
+    const QString path;
+    StartedApp started;
+};
+
 // Bytes that malloc hands out at this moment.
 qint64 allocated()
 {
@@ -94,6 +114,13 @@ private slots:
             << Kind::Destinations << nested(Kind::Destinations, 100000) << tooDeep;
         QTest::newRow("profiles nested 100000 deep") << Kind::Profiles << nested(Kind::Profiles, 100000) << tooDeep;
         QTest::newRow("one level too deep") << Kind::Sources << nested(Kind::Sources, XmlDocument::maximumDepth) << tooDeep;
+        // A few kilobytes whose entities make gigabytes.
+        QTest::newRow("destinations whose entities expand")
+            << Kind::Destinations
+            << "<!DOCTYPE Brivel-Destinations [<!ENTITY e \"" + QByteArray(4000, 'x')
+                   + "\">]><Brivel-Destinations><IP><Address>" + QByteArray("&e;").repeated(1000)
+                   + "</Address></IP></Brivel-Destinations>"
+            << QStringLiteral("its entities expand to more text than the file holds");
         // Well-formed, and one byte above the limit.
         const QByteArray start = "<" + rootOf(Kind::Preferences) + ">";
         const QByteArray end = "</" + rootOf(Kind::Preferences) + ">";
@@ -109,20 +136,16 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
 
-        TestHome home;
-        const QString path = pathOf(kind);
-        writeFile(path, content);
-        StartedApp started;
-        started.app.ChargeProfiles(); // as the main window's Open event does
-
+        const StartWithFile start(kind, content);
+        const QString &path = start.path;
         QCOMPARE(readFile(path + QStringLiteral(".bad")), content);
         const QString file = QFileInfo(path).fileName();
-        const QStringList messages = loggedMessages(started.app);
+        const QStringList messages = loggedMessages(start.started.app);
         QVERIFY2(messages.contains(QStringLiteral("%1 unreadable (%2), moved to %3.bad").arg(file, reason, path)),
                  qPrintable(messages.join(QLatin1Char('\n'))));
         // The start went on to its end.
         QVERIFY(messages.contains(QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari")));
-        QVERIFY(started.app.hasOpened());
+        QVERIFY(start.started.app.hasOpened());
     }
 
     void theDeepestReadableFileIsRead()
@@ -224,12 +247,9 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, keptAside);
 
-        TestHome home;
-        const QString path = pathOf(kind);
-        writeFile(path, content);
-        StartedApp started;
-        started.app.ChargeProfiles(); // as the main window's Open event does
-        App &app = started.app;
+        StartWithFile start(kind, content);
+        const QString &path = start.path;
+        App &app = start.started.app;
         // Two saves: only the first keeps a copy.
         for (int save = 0; save < 2; ++save) {
             switch (kind) {
