@@ -1,6 +1,6 @@
 #include "RunningInstance.h"
 
-#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
