@@ -1,5 +1,5 @@
-// The process start-up: the application object and its menu bar, the menu
-// commands, the main window, then the event loop.
+// The process start-up: one instance per user, the application object and its
+// menu bar, the menu commands, the main window, then the event loop.
 
 #include "App.h"
 #include "F_Add.h"
@@ -8,6 +8,7 @@
 #include "F_Princ.h"
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
+#include "RunningInstance.h"
 #include "StandInWindows.h"
 #include "Translations.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivel"));
+    // A second start brings the running instance to the front and touches nothing.
+    RunningInstance instance(QStringLiteral("Brivel"));
+    if (!instance.claim())
+        return 0;
     installTranslations();
 
     App app;
@@ -36,6 +41,10 @@ int main(int argc, char *argv[])
     });
     setMainWindowFactory([] { return new class F_Princ; });
     F_Princ();
+    QObject::connect(&instance, &RunningInstance::activationRequested, &app, [&app] {
+        app.WriteToLog(QStringLiteral("Another start brings the main window to the front"));
+        F_Princ().Show();
+    });
 
     return QApplication::exec();
 }

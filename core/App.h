@@ -1,14 +1,19 @@
 #pragma once
 
+#include "XmlTree.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+
+class QXmlStreamWriter;
 
 // The application object: the data every part of the program shares, and the
 // start-up steps that fill it. One instance is registered per process and
@@ -98,7 +103,10 @@ public:
     void SaveProfiles();
     void ChargeProfiles();
 
-    // Daily log.
+    // Daily log. While the file cannot be written, at most so many lines wait
+    // for it; beyond, the oldest are dropped and the file later says how many.
+    static constexpr qsizetype maximumWaitingLogLines = 1000;
+    static constexpr qsizetype maximumWaitingLogBytes = 1024 * 1024;
     void InitLog();
     void WriteToLog(const QString &message);
     void CheckParentsExistence(const QString &folder);
@@ -119,9 +127,26 @@ signals:
     void opened();
 
 private:
+    // The root of the data file at `path` when it is named `rootName`; none
+    // when the file is missing, set aside as unreadable, or of another kind
+    // (which is then kept aside before it is replaced).
+    std::optional<XmlElement> readDataFile(const QString &path, QStringView rootName);
+    // What was read of the file at `path` left something out: its bytes are
+    // kept aside before the file is next replaced.
+    void keepBeforeReplacing(const QString &path);
+    // Replaces the data file with the document that `body` writes.
+    void writeDataFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
+    // Data files to keep aside once before their next replacement.
+    QSet<QString> m_keepBeforeReplacing;
+
+    // The message with its time stamp and CR.
+    QString logLine(const QString &message) const;
     void appendToLogFile(const QString &text);
-    // Log text that could not reach the file yet; it goes out with the next write.
-    QByteArray m_unwrittenLog;
+    // Log text that could not reach the file yet, one entry per line; it goes
+    // out with the next write.
+    QList<QByteArray> m_waitingLog;
+    qsizetype m_waitingLogBytes = 0;
+    qsizetype m_droppedLogLines = 0; // waiting lines dropped since the last write
     bool m_opened = false;
     // Saving waits until the profiles have been read, so that an early save
     // never replaces the file with an empty table.

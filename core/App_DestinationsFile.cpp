@@ -21,25 +21,26 @@ QString destinationsPath()
 void App::ReadDests()
 {
     QDir().mkpath(AppSupFold());
-    const std::optional<XmlElement> root =
-        DataFile::readRoot(destinationsPath(), u"Brivel-Destinations", [this](const QString &line) { WriteToLog(line); });
+    const std::optional<XmlElement> root = readDataFile(destinationsPath(), u"Brivel-Destinations");
     if (!root)
         return;
 
-    for (const XmlElement &row : root->children) {
+    for (const XmlElement row : root->children()) {
         if (row.is(u"Folder")) {
             // A folder row needs both its name and its reference, so the two
             // columns stay of equal length.
-            const XmlElement *name = row.child(u"DestFoldersNames");
-            const XmlElement *reference = row.child(u"DestFoldersPaths");
-            if (!name || !reference)
+            const std::optional<XmlElement> name = row.child(u"DestFoldersNames");
+            const std::optional<XmlElement> reference = row.child(u"DestFoldersPaths");
+            if (!name || !reference) {
+                keepBeforeReplacing(destinationsPath());
                 continue;
-            DestFoldersNames.append(name->text);
-            DestFoldersPaths.append(reference->text);
+            }
+            DestFoldersNames.append(name->text());
+            DestFoldersPaths.append(reference->text());
         } else if (row.is(u"IP")) {
-            for (const XmlElement &address : row.children) {
+            for (const XmlElement address : row.children()) {
                 if (address.is(u"Address"))
-                    IPs.append(address.text);
+                    IPs.append(address.text());
             }
         }
     }
@@ -47,7 +48,7 @@ void App::ReadDests()
 
 void App::WriteDests()
 {
-    const bool written = DataFile::writeXml(destinationsPath(), [this](QXmlStreamWriter &xml) {
+    writeDataFile(destinationsPath(), [this](QXmlStreamWriter &xml) {
         xml.writeStartElement(QStringLiteral("Brivel-Destinations"));
         xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
         for (qsizetype i = 0; i < DestFoldersNames.size(); ++i) {
@@ -69,6 +70,4 @@ void App::WriteDests()
         }
         xml.writeEndElement();
     });
-    if (!written)
-        WriteToLog(QStringLiteral("Cannot write ") + destinationsPath());
 }

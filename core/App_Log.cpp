@@ -5,6 +5,7 @@
 
 #include "ApplicationInfo.h"
 #include "LogFolder.h"
+#include "LogValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,9 @@ void App::InitLog()
     const QString folder = LogFolder();
     QDir().mkpath(folder);
     LogFile = folder + QLatin1Char('/') + OpenedDate;
-    m_unwrittenLog.clear();
+    m_waitingLog.clear();
+    m_waitingLogBytes = 0;
+    m_droppedLogLines = 0;
 
     // An earlier run of the same day is kept, separated by one CR.
     QString header;
@@ -63,10 +66,14 @@ void App::InitLog()
     appendToLogFile(header + opening);
 }
 
+QString App::logLine(const QString &message) const
+{
+    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(": ") + message + CR;
+}
+
 void App::WriteToLog(const QString &message)
 {
-    const QString line =
-        now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(": ") + message + CR;
+    const QString line = logLine(message);
     if (LogFile.isEmpty()) {
         toStandardError(line);
         return;
@@ -76,18 +83,42 @@ void App::WriteToLog(const QString &message)
 }
 
 // Lines are appended, so lines that a scheduled script adds meanwhile stay in
-// place. What a write could not put in the file is kept for the next one, and
-// reported on standard error.
+// place. What a write could not put in the file waits for the next one, and is
+// reported on standard error. While the file stays unwritable the oldest
+// waiting lines are dropped, and the file later says how many.
 void App::appendToLogFile(const QString &text)
 {
-    m_unwrittenLog += text.toUtf8();
-    QFile file(LogFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        const qint64 written = file.write(m_unwrittenLog);
-        if (written > 0)
-            m_unwrittenLog.remove(0, written);
+    m_waitingLog.append(text.toUtf8());
+    m_waitingLogBytes += m_waitingLog.constLast().size();
+    while (m_waitingLog.size() > 1
+           && (m_waitingLog.size() > maximumWaitingLogLines || m_waitingLogBytes > maximumWaitingLogBytes)) {
+        m_waitingLogBytes -= m_waitingLog.takeFirst().size();
+        ++m_droppedLogLines;
     }
-    if (!m_unwrittenLog.isEmpty())
+
+    // Unbuffered, so that a failed write shows in what write() answers.
+    QFile file(LogFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        if (m_droppedLogLines > 0) {
+            m_waitingLog.prepend(logLine(QStringLiteral("%1 earlier lines could not be written to the log")
+                                             .arg(m_droppedLogLines)).toUtf8());
+            m_waitingLogBytes += m_waitingLog.constFirst().size();
+            m_droppedLogLines = 0;
+        }
+        while (!m_waitingLog.isEmpty()) {
+            QByteArray &next = m_waitingLog.first();
+            const qint64 written = file.write(next);
+            if (written <= 0)
+                break;
+            m_waitingLogBytes -= written;
+            if (written < next.size()) {
+                next.remove(0, written);
+                break;
+            }
+            m_waitingLog.removeFirst();
+        }
+    }
+    if (!m_waitingLog.isEmpty())
         toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, text));
 }
 
@@ -96,15 +127,15 @@ void App::CheckParentsExistence(const QString &folder)
     WriteToLog(QStringLiteral("Starts CheckParentsExistence"));
     QString current = posixPath(folder);
     if (QFileInfo::exists(current)) {
-        WriteToLog(current + QStringLiteral(" exists"));
+        WriteToLog(logValue(current) + QStringLiteral(" exists"));
         return;
     }
     for (;;) {
         current = posixPath(QFileInfo(current).path());
         if (QFileInfo::exists(current)) {
-            WriteToLog(current + QStringLiteral(" exists"));
+            WriteToLog(logValue(current) + QStringLiteral(" exists"));
             return;
         }
-        WriteToLog(current + QStringLiteral("doesn't exists"));
+        WriteToLog(logValue(current) + QStringLiteral("doesn't exists"));
     }
 }

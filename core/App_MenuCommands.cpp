@@ -5,23 +5,18 @@
 
 #include "ApplicationInfo.h"
 #include "AuxiliaryWindows.h"
+#include "DefaultApplication.h"
+#include "LocalizedText.h"
 #include "MainWindowServices.h"
+#include "Prompt.h"
 #include "SpecialFolders.h"
 #include "Strings.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 #include <QWidget>
 
 namespace {
-
-// Opens a file or folder with the desktop's default application for it.
-void openWithDefaultApplication(const QString &path)
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
 
 QString helpPage(const QString &language)
 {
@@ -84,6 +79,12 @@ bool App::_FichierCheckForUpdates_Action()
 bool App::_FichierShowlog_Action()
 {
     // The log folder, not the day's file: the file manager shows every day's log.
-    openWithDefaultApplication(SpecialFolders::logs() + QStringLiteral("/Brivel"));
+    // Without one, the user learns where the logs are.
+    const QString folder = SpecialFolders::logs() + QStringLiteral("/Brivel");
+    openWithDefaultApplication(folder, [folder] {
+        prompt().message(QString(localizedText("App.LogFolderNotOpenedStr",
+                                               "The log folder could not be opened. The logs are in:\n%1"))
+                             .arg(folder));
+    });
     return false;
 }

@@ -6,6 +6,7 @@
 #include "ApplicationInfo.h"
 #include "AuxiliaryWindows.h"
 #include "Exceptions.h"
+#include "LogValue.h"
 #include "MenuBar1.h"
 #include "Notifier.h"
 #include "Strings.h"
@@ -32,7 +33,7 @@ void App::Event_Open()
         const QString resources = ApplicationInfo::resourcesFolder();
         CheckParentsExistence(resources);
         MyResourcesFolder = resources;
-        WriteToLog(QStringLiteral("MyResourcesFolder path is ") + MyResourcesFolder);
+        WriteToLog(QStringLiteral("MyResourcesFolder path is ") + logValue(MyResourcesFolder));
         MakeLists();
         ReadDests();
     } catch (const NilObjectException &) {

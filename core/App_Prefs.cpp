@@ -4,7 +4,6 @@
 #include "App.h"
 
 #include "ApplicationInfo.h"
-#include "DataFile.h"
 #include "SpecialFolders.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
@@ -24,10 +23,9 @@ QString prefsPath()
 
 void App::LoadPrefs()
 {
-    const std::optional<XmlElement> root =
-        DataFile::readRoot(prefsPath(), fileName, [this](const QString &line) { WriteToLog(line); });
+    const std::optional<XmlElement> root = readDataFile(prefsPath(), fileName);
     if (root) {
-        for (const XmlElement &entry : root->children) {
+        for (const XmlElement entry : root->children()) {
             const bool value = StandartMethods::MakeStrBool(entry.attribute(u"Value"));
             if (entry.is(u"CheckUpdatesOnStartup")) {
                 CheckUpdatesOnStartup = value;
@@ -55,7 +53,7 @@ void App::LoadPrefs()
 
 void App::SavePrefs()
 {
-    const bool written = DataFile::writeXml(prefsPath(), [this](QXmlStreamWriter &xml) {
+    writeDataFile(prefsPath(), [this](QXmlStreamWriter &xml) {
         xml.writeStartElement(fileName);
         xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
         const auto flag = [&xml](const char *name, bool value) {
@@ -72,6 +70,4 @@ void App::SavePrefs()
         xml.writeAttribute(QStringLiteral("FInspecLeft"), QString::number(FInspecLeft));
         xml.writeEndElement();
     });
-    if (!written)
-        WriteToLog(QStringLiteral("Cannot write the preferences file ") + prefsPath());
 }

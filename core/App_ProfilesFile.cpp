@@ -7,6 +7,8 @@
 #include "ApplicationInfo.h"
 #include "DataFile.h"
 #include "HomeRelativePath.h"
+#include "LeftOutRows.h"
+#include "LogValue.h"
 #include "MainWindowServices.h"
 #include "ProfilesTable.h"
 #include "SelectionTexts.h"
@@ -35,7 +37,7 @@ struct Remembered
 // not below the home folder is dropped together with its name, which stands at
 // the same place of the name list. Lists that do not pair up (a name holding
 // "\") are dropped whole when one of their paths is unsafe.
-void dropUnsafePaths(QString &names, QString &paths, const QString &profile, App &app)
+void dropUnsafePaths(QString &names, QString &paths, const QString &profile, LeftOutRows &leftOut)
 {
     if (paths.isEmpty())
         return;
@@ -45,8 +47,8 @@ void dropUnsafePaths(QString &names, QString &paths, const QString &profile, App
     for (qsizetype i = pathItems.size() - 1; i >= 0; --i) {
         if (HomeRelativePath::isValid(pathItems[i]))
             continue;
-        app.WriteToLog(QStringLiteral("Profiles.xml: dropped the path \"%1\" of the profile \"%2\", "
-                                      "it is not below the home folder").arg(pathItems[i], profile));
+        leftOut.report(QStringLiteral("dropped the path \"%1\" of the profile \"%2\", it is not below the home folder")
+                           .arg(logValue(pathItems[i]), logValue(profile)));
         if (!paired) {
             names.clear();
             paths.clear();
@@ -66,7 +68,7 @@ void App::SaveProfiles()
     if (!m_profilesCharged)
         return;
     MainWindowServices &window = F_Princ();
-    const bool written = DataFile::writeXml(profilesPath(), [&window](QXmlStreamWriter &xml) {
+    writeDataFile(profilesPath(), [&window](QXmlStreamWriter &xml) {
         xml.writeStartElement(QStringLiteral("Brivel-Profiles"));
         xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
 
@@ -94,28 +96,26 @@ void App::SaveProfiles()
         }
         xml.writeEndElement();
     });
-    if (!written)
-        WriteToLog(QStringLiteral("Cannot write ") + profilesPath());
 }
 
 void App::ChargeProfiles()
 {
     clearProfiles();
     QDir().mkpath(AppSupFold());
-    const std::optional<XmlElement> root =
-        DataFile::readRoot(profilesPath(), u"Brivel-Profiles", [this](const QString &line) { WriteToLog(line); });
+    const std::optional<XmlElement> root = readDataFile(profilesPath(), u"Brivel-Profiles");
 
     QList<Remembered> remembered;
+    LeftOutRows leftOut(*this, QStringLiteral("Profiles.xml"));
     if (root) {
-        for (const XmlElement &node : root->children) {
+        for (const XmlElement node : root->children()) {
             if (node.is(u"Profile")) {
                 const QString name = node.attribute(u"nom");
                 QString apps = node.attribute(u"AppsToDo");
                 QString appsPath = node.attribute(u"AppsPath");
                 QString folders = node.attribute(u"FoldersToDo");
                 QString foldersPath = node.attribute(u"FoldersPath");
-                dropUnsafePaths(apps, appsPath, name, *this);
-                dropUnsafePaths(folders, foldersPath, name, *this);
+                dropUnsafePaths(apps, appsPath, name, leftOut);
+                dropUnsafePaths(folders, foldersPath, name, leftOut);
                 SaveNames.append(name);
                 SaveAppsToDo.append(apps);
                 SaveFoldersToDo.append(folders);
@@ -133,6 +133,9 @@ void App::ChargeProfiles()
         }
     }
 
+    leftOut.finish();
+    if (leftOut.count() > 0)
+        keepBeforeReplacing(profilesPath());
     m_profilesCharged = true;
     if (!SaveState)
         return;

@@ -4,6 +4,7 @@
 
 #include "AppSupFold.h"
 #include "Exceptions.h"
+#include "LogValue.h"
 #include "Prompt.h"
 #include "Strings.h"
 #include "SystemScripts.h"
@@ -51,7 +52,7 @@ void App::MakeLists()
 
         QString charged = QStringLiteral("Modules charged :");
         for (const QString &name : std::as_const(DefaultName))
-            charged += QLatin1Char(' ') + name;
+            charged += QLatin1Char(' ') + logValue(name);
         WriteToLog(charged);
     } catch (const NilObjectException &) {
         WriteToLog(QStringLiteral("NilObjectException in App.MakeLists"));

@@ -6,6 +6,8 @@
 #include "ApplicationInfo.h"
 #include "DataFile.h"
 #include "HomeRelativePath.h"
+#include "LeftOutRows.h"
+#include "LogValue.h"
 
 #include <QDir>
 #include <QXmlStreamWriter>
@@ -19,8 +21,8 @@ QString sourcesPath()
 
 QString childText(const XmlElement &element, QStringView name)
 {
-    const XmlElement *child = element.child(name);
-    return child ? child->text : QString();
+    const std::optional<XmlElement> child = element.child(name);
+    return child ? child->text() : QString();
 }
 
 } // namespace
@@ -28,21 +30,21 @@ QString childText(const XmlElement &element, QStringView name)
 void App::ReadExternalApps()
 {
     QDir().mkpath(AppSupFold());
-    const std::optional<XmlElement> root =
-        DataFile::readRoot(sourcesPath(), u"Brivel-Sources", [this](const QString &line) { WriteToLog(line); });
+    const std::optional<XmlElement> root = readDataFile(sourcesPath(), u"Brivel-Sources");
     if (!root)
         return;
 
     // Paths below the home folder drive copies that delete at the target, so a
     // row whose path could reach elsewhere is left out.
-    const auto belowHome = [this](const char *kind, const QString &name, const QString &folder) {
+    LeftOutRows leftOut(*this, QStringLiteral("Sources.xml"));
+    const auto belowHome = [&leftOut](const char *kind, const QString &name, const QString &folder) {
         if (HomeRelativePath::isValid(folder))
             return true;
-        WriteToLog(QStringLiteral("Sources.xml: left out the %1 \"%2\", its path \"%3\" is not below the home folder")
-                       .arg(QLatin1String(kind), name, folder));
+        leftOut.report(QStringLiteral("left out the %1 \"%2\", its path \"%3\" is not below the home folder")
+                           .arg(QLatin1String(kind), logValue(name), logValue(folder)));
         return false;
     };
-    for (const XmlElement &row : root->children) {
+    for (const XmlElement row : root->children()) {
         if (row.is(u"App")) {
             const QString key = childText(row, u"DefaultName");
             const QString name = childText(row, u"Nom");
@@ -63,11 +65,14 @@ void App::ReadExternalApps()
             FolderToDo.append(false);
         }
     }
+    leftOut.finish();
+    if (leftOut.count() > 0)
+        keepBeforeReplacing(sourcesPath());
 }
 
 void App::WriteExternalApps()
 {
-    const bool written = DataFile::writeXml(sourcesPath(), [this](QXmlStreamWriter &xml) {
+    writeDataFile(sourcesPath(), [this](QXmlStreamWriter &xml) {
         xml.writeStartElement(QStringLiteral("Brivel-Sources"));
         xml.writeAttribute(QStringLiteral("version"), ApplicationInfo::longVersion());
         for (qsizetype i = NbDefaultMods + 1; i < DefaultName.size(); ++i) {
@@ -91,6 +96,4 @@ void App::WriteExternalApps()
         }
         xml.writeEndElement();
     });
-    if (!written)
-        WriteToLog(QStringLiteral("Cannot write ") + sourcesPath());
 }

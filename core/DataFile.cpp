@@ -25,6 +25,16 @@ QString xmlSafe(const QString &text)
     return safe;
 }
 
+// The first of "<path>.bad", "<path>.bad.2", ... that names nothing yet. Qt's
+// rename and copy never replace what a name holds, so an earlier copy stays.
+QString freeAsideName(const QString &path)
+{
+    QString aside = path + QStringLiteral(".bad");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = path + QStringLiteral(".bad.") + QString::number(n);
+    return aside;
+}
+
 } // namespace
 
 namespace DataFile {
@@ -66,36 +76,16 @@ bool writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)>
     return !writer.hasError() && file.commit();
 }
 
-std::optional<XmlElement> readRoot(const QString &path, QStringView rootName,
-                                   const std::function<void(const QString &)> &log)
-{
-    XmlDocument document = readXmlDocument(path);
-    switch (document.status) {
-    case XmlDocument::Status::Missing:
-        return std::nullopt;
-    case XmlDocument::Status::Unreadable:
-    case XmlDocument::Status::Malformed: {
-        const QString aside = moveAside(path);
-        const QString problem = document.status == XmlDocument::Status::Malformed
-            ? QStringLiteral(" unreadable") : QStringLiteral(" cannot be read");
-        log(QFileInfo(path).fileName() + problem
-            + (aside.isEmpty() ? QStringLiteral(", and it could not be moved aside")
-                               : QStringLiteral(", moved to ") + aside));
-        return std::nullopt;
-    }
-    case XmlDocument::Status::Parsed:
-        break;
-    }
-    if (!document.root || !document.root->is(rootName))
-        return std::nullopt;
-    return std::move(document.root);
-}
-
 QString moveAside(const QString &path)
 {
-    const QString aside = path + QStringLiteral(".bad");
-    QFile::remove(aside);
+    const QString aside = freeAsideName(path);
     return QFile::rename(path, aside) ? aside : QString();
+}
+
+QString copyAside(const QString &path)
+{
+    const QString aside = freeAsideName(path);
+    return QFile::copy(path, aside) ? aside : QString();
 }
 
 } // namespace DataFile

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "XmlTree.h"
-
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QXmlStreamWriter;
 
-// The program's XML data files: written whole and replaced atomically, and set
-// aside when they fail to parse.
+// The program's XML data files: written whole and replaced atomically, and
+// kept aside under a name of their own when the program cannot keep them.
 namespace DataFile {
 
 // Writes the document that `body` produces (declaration included) to `path`
@@ -25,15 +22,11 @@ void writeAttribute(QXmlStreamWriter &xml, const QString &name, const QString &v
 // Whether XML can hold every character of `text`, so that it reads back unchanged.
 bool canHold(const QString &text);
 
-// The root element of the data file at `path` when the file's first node is
-// an element named `rootName` (letter case ignored); none otherwise. A file
-// that cannot be read or fails to parse is moved aside and reported through
-// `log`, so that the next save does not replace it.
-std::optional<XmlElement> readRoot(const QString &path, QStringView rootName,
-                                   const std::function<void(const QString &)> &log);
-
-// Renames `path` to "<path>.bad", replacing an older one; gives the new name,
-// or an empty text when the file could not be renamed.
+// Keeps the file at `path` beside it under the first free name of
+// "<path>.bad", "<path>.bad.2", "<path>.bad.3", ...: moveAside() renames it,
+// copyAside() copies it. Each gives the name used, or an empty text when the
+// file could not be kept.
 QString moveAside(const QString &path);
+QString copyAside(const QString &path);
 
 } // namespace DataFile

@@ -1,60 +1,213 @@
 #include "XmlTree.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
 #include <QXmlStreamReader>
+
+#include <deque>
+
+struct XmlTreeData
+{
+    // A part of the tree's text.
+    struct Span
+    {
+        qint32 start = 0;
+        qint32 size = 0;
+    };
+    struct Element
+    {
+        Span name;
+        Span text;
+        qint32 firstAttribute = 0;
+        qint32 attributeCount = 0;
+        // Past the element's last descendant: its children follow it, each
+        // child's own `end` leading to the next one.
+        qint32 end = 0;
+    };
+    struct Attribute
+    {
+        Span name;
+        Span value;
+    };
+
+    QStringView view(Span span) const { return QStringView(text).mid(span.start, span.size); }
+
+    // Chunked, so that growing never copies what is there.
+    using Elements = std::deque<Element>;
+    using Attributes = std::deque<Attribute>;
+
+    QString text; // every name, value and text of the tree, one after the other
+    Elements elements; // in document order, the root first
+    Attributes attributes; // those of each element together, in its order
+};
+
+XmlElement XmlElement::Children::iterator::operator*() const
+{
+    return XmlElement(*m_tree, m_index);
+}
+
+XmlElement::Children::iterator &XmlElement::Children::iterator::operator++()
+{
+    m_index = (*m_tree)->elements.at(m_index).end;
+    return *this;
+}
+
+XmlElement::Children::iterator XmlElement::Children::begin() const
+{
+    return iterator(m_tree, m_first);
+}
+
+XmlElement::Children::iterator XmlElement::Children::end() const
+{
+    return iterator(m_tree, m_end);
+}
+
+QStringView XmlElement::name() const
+{
+    return m_tree->view(m_tree->elements.at(m_index).name);
+}
 
 bool XmlElement::is(QStringView other) const
 {
-    return name.compare(other, Qt::CaseInsensitive) == 0;
+    return name().compare(other, Qt::CaseInsensitive) == 0;
 }
 
 QString XmlElement::attribute(QStringView attributeName) const
 {
-    for (const QXmlStreamAttribute &attribute : attributes) {
-        if (attribute.qualifiedName() == attributeName)
-            return attribute.value().toString();
+    const XmlTreeData::Element &element = m_tree->elements.at(m_index);
+    for (qint32 i = element.firstAttribute; i < element.firstAttribute + element.attributeCount; ++i) {
+        const XmlTreeData::Attribute &attribute = m_tree->attributes.at(i);
+        if (m_tree->view(attribute.name) == attributeName)
+            return m_tree->view(attribute.value).toString();
     }
     return {};
 }
 
-const XmlElement *XmlElement::child(QStringView other) const
+std::optional<XmlElement> XmlElement::child(QStringView other) const
 {
-    for (const XmlElement &element : children) {
+    for (const XmlElement element : children()) {
         if (element.is(other))
-            return &element;
+            return element;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+XmlElement::Children XmlElement::children() const
+{
+    return Children(m_tree, m_index + 1, m_tree->elements.at(m_index).end);
+}
+
+QString XmlElement::text() const
+{
+    return m_tree->view(m_tree->elements.at(m_index).text).toString();
 }
 
 namespace {
 
-// Elements being read, innermost last, with whether each has met a child node
-// and whether its leading text run is still going on.
+// Elements being read, innermost last, with whether each has met a child
+// node and whether its leading text run goes on.
 struct OpenElement
 {
-    XmlElement element;
+    qint32 index;
     bool hasChild = false;
     bool inLeadingText = false;
 };
 
+class TreeBuilder
+{
+    using Span = XmlTreeData::Span;
+
+public:
+    // The tree's text may not grow beyond `textLimit` characters.
+    TreeBuilder(XmlTreeData &tree, qsizetype textLimit) : m_tree(tree), m_textLimit(textLimit) {}
+
+    // Without entities of its own a file holds at least a byte for each
+    // character of its text; entities of a document type can make far more.
+    bool tooMuchText() const { return m_tree.text.size() > m_textLimit; }
+
+    Span keep(QStringView text)
+    {
+        const Span span{qint32(m_tree.text.size()), qint32(text.size())};
+        append(text);
+        return span;
+    }
+
+    void startElement(const QXmlStreamReader &xml, QList<OpenElement> &open)
+    {
+        const qint32 index = qint32(m_tree.elements.size());
+        XmlTreeData::Element element;
+        element.name = keep(xml.name());
+        element.firstAttribute = qint32(m_tree.attributes.size());
+        for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+            const Span name = keep(attribute.qualifiedName());
+            m_tree.attributes.push_back({name, keep(attribute.value())});
+        }
+        element.attributeCount = qint32(m_tree.attributes.size()) - element.firstAttribute;
+        m_tree.elements.push_back(element);
+        open.append(OpenElement{index});
+    }
+
+    void endElement(QList<OpenElement> &open)
+    {
+        m_tree.elements[open.takeLast().index].end = qint32(m_tree.elements.size());
+    }
+
+    void leadingText(qint32 element, QStringView text)
+    {
+        Span &span = m_tree.elements[element].text;
+        if (span.size == 0)
+            span.start = qint32(m_tree.text.size());
+        span.size += qint32(text.size());
+        append(text);
+    }
+
+private:
+    void append(QStringView text)
+    {
+        if (!tooMuchText())
+            m_tree.text += text;
+    }
+
+    XmlTreeData &m_tree;
+    qsizetype m_textLimit;
+};
+
 } // namespace
 
-XmlDocument readXmlDocument(const QString &path)
+XmlDocument XmlDocument::read(const QString &path)
 {
     XmlDocument document;
     QFile file(path);
     if (!file.exists())
         return document;
+    document.status = Status::Unreadable;
+    // Only a plain file: a pipe or device could block or never end.
+    if (!QFileInfo(path).isFile()) {
+        document.error = QStringLiteral("not a plain file");
+        return document;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
-        document.status = XmlDocument::Status::Unreadable;
+        document.error = file.errorString();
+        return document;
+    }
+    const QByteArray bytes = file.read(maximumSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        document.error = file.errorString();
+        return document;
+    }
+    document.status = Status::Malformed;
+    if (bytes.size() > maximumSize) {
+        document.error = QStringLiteral("larger than %1 bytes").arg(maximumSize);
         return document;
     }
 
-    QXmlStreamReader xml(&file);
+    auto tree = std::make_shared<XmlTreeData>();
+    TreeBuilder builder(*tree, bytes.size());
+    QXmlStreamReader xml(bytes);
     QList<OpenElement> open;
     bool firstNodeSeen = false; // a node at the document's top level has been read
     bool rootIsFirst = false;
-    std::optional<XmlElement> root;
 
     // Any node other than text ends the leading text run of its parent.
     const auto otherNode = [&open] {
@@ -67,20 +220,19 @@ XmlDocument readXmlDocument(const QString &path)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
+            if (open.size() == maximumDepth) {
+                xml.raiseError(QStringLiteral("nested more than %1 levels deep").arg(maximumDepth));
+                break;
+            }
             otherNode();
             if (open.isEmpty() && !firstNodeSeen)
                 rootIsFirst = true;
             firstNodeSeen = true;
-            open.append({XmlElement{xml.name().toString(), xml.attributes(), {}, {}}});
+            builder.startElement(xml, open);
             break;
-        case QXmlStreamReader::EndElement: {
-            XmlElement done = open.takeLast().element;
-            if (open.isEmpty())
-                root = std::move(done);
-            else
-                open.last().element.children.append(std::move(done));
+        case QXmlStreamReader::EndElement:
+            builder.endElement(open);
             break;
-        }
         case QXmlStreamReader::Characters:
             if (!open.isEmpty()) {
                 OpenElement &parent = open.last();
@@ -89,7 +241,7 @@ XmlDocument readXmlDocument(const QString &path)
                     parent.inLeadingText = true;
                 }
                 if (parent.inLeadingText)
-                    parent.element.text += xml.text();
+                    builder.leadingText(parent.index, xml.text());
             }
             break;
         case QXmlStreamReader::Comment:
@@ -100,14 +252,18 @@ XmlDocument readXmlDocument(const QString &path)
         default:
             break;
         }
+        if (builder.tooMuchText())
+            xml.raiseError(QStringLiteral("its entities expand to more text than the file holds"));
     }
 
     if (xml.hasError()) {
-        document.status = XmlDocument::Status::Malformed;
+        document.error = xml.errorString();
         return document;
     }
-    document.status = XmlDocument::Status::Parsed;
-    if (rootIsFirst)
-        document.root = std::move(root);
+    document.status = Status::Parsed;
+    if (rootIsFirst) {
+        tree->text.squeeze();
+        document.root = XmlElement(std::move(tree), 0);
+    }
     return document;
 }

@@ -5,7 +5,6 @@
 #include <QDBusPendingReply>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace {
 
@@ -14,7 +13,6 @@ const QString serverInterface = QStringLiteral("org.freedesktop.Avahi.Server");
 const QString server2Interface = QStringLiteral("org.freedesktop.Avahi.Server2"); // since Avahi 0.8
 const QString browserInterface = QStringLiteral("org.freedesktop.Avahi.ServiceBrowser");
 constexpr int anyInterface = -1;   // AVAHI_IF_UNSPEC
-constexpr int anyProtocol = -1;    // AVAHI_PROTO_UNSPEC
 constexpr int ipv4 = 0;            // AVAHI_PROTO_INET
 const QString null = QStringLiteral("(null)");
 
@@ -42,16 +40,6 @@ QDBusMessage avahiCall(const QString &path, const QString &interface, const QStr
 
 } // namespace
 
-QStringList Bonjour::Service::addresses() const
-{
-    QStringList result;
-    for (const Announcement &announcement : announcements) {
-        if (!announcement.address.isEmpty() && !result.contains(announcement.address))
-            result.append(announcement.address);
-    }
-    return result;
-}
-
 Bonjour::Bonjour(QObject *parent)
     : Bonjour(QDBusConnection::systemBus(), parent)
 {
@@ -71,7 +59,7 @@ Bonjour::~Bonjour()
 void Bonjour::Browsing_Start(const QString &serviceType)
 {
     freeBrowser();
-    m_services.clear();
+    Browsing_Clean();
     m_serviceType = serviceType;
     const quint64 browse = ++m_browse;
     if (!m_bus.isConnected()) {
@@ -87,7 +75,7 @@ void Bonjour::Browsing_Start(const QString &serviceType)
     // announcement comes before we listen to it.
     const QDBusMessage prepare = avahiCall(
         QStringLiteral("/"), server2Interface, QStringLiteral("ServiceBrowserPrepare"),
-        {anyInterface, anyProtocol, serviceType, QString(), 0u});
+        {anyInterface, ipv4, serviceType, QString(), 0u});
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(prepare), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, browse](QDBusPendingCallWatcher *finished) { browserPrepared(finished, browse); });
@@ -95,25 +83,25 @@ void Bonjour::Browsing_Start(const QString &serviceType)
 
 QString Bonjour::Browsing_Name(int i) const
 {
-    return i >= 0 && i < m_services.size() ? m_services.at(i).name : null;
+    return i >= 0 && i < m_services.size() ? m_services.at(i).key.name : null;
 }
 
 int Bonjour::Browsing_CountAddresses(int i) const
 {
-    return i >= 0 && i < m_services.size() ? int(m_services.at(i).addresses().size()) : -1;
+    if (i < 0 || i >= m_services.size())
+        return -1;
+    return m_services.at(i).address.isEmpty() ? 0 : 1;
 }
 
 QString Bonjour::Browsing_Addresses(int i, int k) const
 {
-    if (i < 0 || i >= m_services.size())
-        return null;
-    const QStringList addresses = m_services.at(i).addresses();
-    return k >= 0 && k < addresses.size() ? addresses.at(k) : null;
+    return k == 0 && Browsing_CountAddresses(i) == 1 ? m_services.at(i).address : null;
 }
 
 void Bonjour::Browsing_Clean()
 {
     m_services.clear();
+    m_waiting.clear();
 }
 
 void Bonjour::browserPrepared(QDBusPendingCallWatcher *watcher, quint64 browse)
@@ -134,28 +122,35 @@ void Bonjour::browserPrepared(QDBusPendingCallWatcher *watcher, quint64 browse)
     m_bus.send(avahiCall(m_browserPath, browserInterface, QStringLiteral("Start")));
 }
 
-void Bonjour::itemNew(int interface, int protocol, const QString &name, const QString &,
+void Bonjour::itemNew(int interface, int protocol, const QString &name, const QString &type,
                       const QString &domain, uint)
 {
-    int i = indexOf(name, domain);
-    if (i < 0) {
-        m_services.append(Service{name, domain, {}});
-        i = int(m_services.size()) - 1;
-    }
-    m_services[i].announcements.append(Announcement{interface, protocol, QString()});
-
-    const QDBusMessage resolve = avahiCall(
-        QStringLiteral("/"), serverInterface, QStringLiteral("ResolveService"),
-        {interface, protocol, name, m_serviceType, domain, ipv4, 0u});
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(resolve), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [=, this](QDBusPendingCallWatcher *finished) {
-                resolved(finished, name, domain, interface, protocol);
-            });
+    const ServiceKey key{interface, protocol, name, type, domain};
+    if (indexOf(key) >= 0 || m_services.size() >= maximumServices)
+        return;
+    m_services.append(Service{key, QString()});
+    m_waiting.append(key);
+    resolveWaiting();
 }
 
-void Bonjour::resolved(QDBusPendingCallWatcher *watcher, const QString &name,
-                       const QString &domain, int interface, int protocol)
+void Bonjour::resolveWaiting()
+{
+    while (m_resolving < maximumResolving && !m_waiting.isEmpty()) {
+        const ServiceKey key = m_waiting.takeFirst();
+        const QDBusMessage resolve = avahiCall(
+            QStringLiteral("/"), serverInterface, QStringLiteral("ResolveService"),
+            {key.interface, key.protocol, key.name, key.type, key.domain, ipv4, 0u});
+        ++m_resolving;
+        auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(resolve), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, key](QDBusPendingCallWatcher *finished) {
+            --m_resolving;
+            resolved(finished, key);
+            resolveWaiting();
+        });
+    }
+}
+
+void Bonjour::resolved(QDBusPendingCallWatcher *watcher, const ServiceKey &key)
 {
     watcher->deleteLater();
     // The reply holds the service's interface, protocol, name, type, domain,
@@ -165,36 +160,24 @@ void Bonjour::resolved(QDBusPendingCallWatcher *watcher, const QString &name,
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 8)
         return;
     // The service may have gone, or the list been emptied, meanwhile.
-    const int i = indexOf(name, domain);
+    const int i = indexOf(key);
     if (i < 0)
         return;
-    for (Announcement &announcement : m_services[i].announcements) {
-        if (announcement.interface == interface && announcement.protocol == protocol) {
-            announcement.address = reply.arguments().at(7).toString();
-            emit Browsing_Resolved(i);
-            return;
-        }
-    }
+    m_services[i].address = reply.arguments().at(7).toString();
+    emit Browsing_Resolved(i);
 }
 
-void Bonjour::itemRemove(int interface, int protocol, const QString &name, const QString &,
+void Bonjour::itemRemove(int interface, int protocol, const QString &name, const QString &type,
                          const QString &domain, uint)
 {
-    const int i = indexOf(name, domain);
+    const ServiceKey key{interface, protocol, name, type, domain};
+    m_waiting.removeOne(key);
+    const int i = indexOf(key);
     if (i < 0)
         return;
-    const auto isGone = [&](const Announcement &announcement) {
-        return announcement.interface == interface && announcement.protocol == protocol;
-    };
-    QList<Announcement> &announcements = m_services[i].announcements;
-    if (!std::all_of(announcements.cbegin(), announcements.cend(), isGone)) {
-        announcements.removeIf(isGone);
-        return;
-    }
-    // Its last announcement: the service leaves the list, after its event.
     emit Browsing_Removed(i);
     // The handler may have emptied the list or started another browse.
-    const int still = indexOf(name, domain);
+    const int still = indexOf(key);
     if (still >= 0)
         m_services.removeAt(still);
 }
@@ -221,10 +204,10 @@ void Bonjour::freeBrowser()
     m_browserPath.clear();
 }
 
-int Bonjour::indexOf(const QString &name, const QString &domain) const
+int Bonjour::indexOf(const ServiceKey &key) const
 {
     for (int i = 0; i < m_services.size(); ++i) {
-        if (m_services.at(i).name == name && m_services.at(i).domain == domain)
+        if (m_services.at(i).key == key)
             return i;
     }
     return -1;

@@ -1,12 +1,15 @@
 #include "PtySession.h"
 
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QStringEncoder>
 
 #include <cerrno>
 #include <csignal>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -16,6 +19,11 @@
 #include <vector>
 
 namespace {
+
+// How long Close() waits for the program to end after asking it to, then
+// after killing it.
+constexpr int terminateWait = 1000;
+constexpr int killWait = 1000;
 
 // A NULL-terminated vector of C strings that owns its text.
 class CStringVector
@@ -52,6 +60,49 @@ QString findProgram(const QString &program, const QProcessEnvironment &environme
 int openProcessFd(pid_t pid)
 {
     return int(syscall(SYS_pidfd_open, pid, 0));
+}
+
+// Input waiting for the terminal may hold a secret, so its bytes are wiped
+// before the memory that held them is given back or reused: the buffer grows
+// into a new one and wipes the old, and what has been sent is wiped at once.
+void clearWiping(QByteArray &buffer)
+{
+    if (!buffer.isEmpty())
+        explicit_bzero(buffer.data(), buffer.size());
+    buffer.clear();
+}
+
+void appendWiping(QByteArray &buffer, QByteArrayView bytes)
+{
+    if (buffer.capacity() - buffer.size() < bytes.size()) {
+        QByteArray larger;
+        larger.reserve(2 * (buffer.size() + bytes.size()));
+        larger.append(QByteArrayView(buffer));
+        clearWiping(buffer);
+        buffer.swap(larger);
+    }
+    buffer.append(bytes);
+}
+
+void removeFrontWiping(QByteArray &buffer, qsizetype count)
+{
+    char *data = buffer.data();
+    const qsizetype rest = buffer.size() - count;
+    std::memmove(data, data + count, rest);
+    explicit_bzero(data + rest, count);
+    buffer.truncate(rest);
+}
+
+// Waits at most `milliseconds` for the process of the pidfd to end.
+bool waitForExit(int processFd, int milliseconds)
+{
+    struct pollfd ended = {processFd, POLLIN, 0};
+    const QDeadlineTimer deadline(milliseconds);
+    for (;;) {
+        const int ready = ::poll(&ended, 1, int(deadline.remainingTime()));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
 }
 
 int exitStatusOf(int waitStatus)
@@ -206,8 +257,24 @@ void PtySession::Write(const QString &text)
 {
     if (m_master < 0)
         return;
-    m_pendingInput += text.toUtf8();
+    appendWiping(m_pendingInput, text.toUtf8());
     flushInput();
+}
+
+bool PtySession::WriteSecretLine(const QString &secret)
+{
+    if (!isEchoOff())
+        return false;
+    // Encoded straight into a buffer of its final size, so that no copy of
+    // the secret is left behind in memory given back.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray line(encoder.requiredSpace(secret.size()) + 1, Qt::Uninitialized);
+    char *end = encoder.appendToBuffer(line.data(), secret);
+    *end++ = '\r';
+    appendWiping(m_pendingInput, QByteArrayView(line.constData(), end - line.constData()));
+    explicit_bzero(line.data(), line.size());
+    flushInput();
+    return true;
 }
 
 void PtySession::WriteLine(const QString &text)
@@ -225,16 +292,22 @@ void PtySession::Close()
 {
     if (!isRunning())
         return;
-    const pid_t pid = m_pid;
-    const bool reaped = m_reaped;
-    ::killpg(pid, SIGKILL);
+    // The group is signalled only while its leader is not reaped: until then
+    // its number cannot name another process group.
+    if (!m_reaped) {
+        const pid_t pid = m_pid;
+        ::killpg(pid, SIGTERM);
+        const bool ended = waitForExit(m_processFd, terminateWait);
+        // What is left of the group, or a leader that ignored the request.
+        ::killpg(pid, SIGKILL);
+        if (ended || waitForExit(m_processFd, killWait)) {
+            while (waitpid(pid, nullptr, WNOHANG) < 0 && errno == EINTR) {
+            }
+        }
+    }
     // Closing the master hangs the terminal up, which also reaches processes
     // of the session that we may not signal, such as those sudo runs.
     endRun();
-    if (!reaped) {
-        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
 }
 
 void PtySession::readOutput()
@@ -279,10 +352,10 @@ void PtySession::flushInput()
             if (errno == EAGAIN)
                 m_inputNotifier->setEnabled(true);
             else
-                m_pendingInput.clear();
+                clearWiping(m_pendingInput);
             return;
         }
-        m_pendingInput.remove(0, written);
+        removeFrontWiping(m_pendingInput, written);
     }
     m_inputNotifier->setEnabled(false);
 }
@@ -319,6 +392,6 @@ void PtySession::endRun()
     ::close(m_processFd);
     m_master = m_processFd = -1;
     m_pid = 0;
-    m_pendingInput.clear();
+    clearWiping(m_pendingInput);
     ++m_run;
 }

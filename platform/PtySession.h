@@ -28,7 +28,7 @@ class PtySession : public QObject
 
 public:
     explicit PtySession(QObject *parent = nullptr);
-    ~PtySession() override; // closes a run that still goes
+    ~PtySession() override; // closes a run that still goes, as Close() does
 
     // Starts `program` (a path, or a name looked up in the PATH of
     // `environment`) and returns at once. False when a run still goes or the
@@ -50,9 +50,17 @@ public:
     // True while the program has switched the terminal's echo off, as ssh and
     // sudo do while they read a password.
     bool isEchoOff() const;
+    // Types `secret` and Return, as at a password prompt, but only while the
+    // terminal's echo is off, so that it never shows: false, and nothing
+    // sent, while the terminal echoes or no run goes. The session's own
+    // copies of the secret are wiped once sent. Passwords go only this way.
+    bool WriteSecretLine(const QString &secret);
 
-    // Ends the run: kills the program's whole process group, hangs up the
-    // terminal and reaps the program. Completed() does not come for it.
+    // Ends the run: asks the program's whole process group to terminate,
+    // waits for the program a second at most, kills what is left of the
+    // group, hangs up the terminal and reaps the program (a program that even
+    // a kill does not end within a second more is left to the system).
+    // Completed() does not come for it, and the session may run again at once.
     void Close();
 
 signals:

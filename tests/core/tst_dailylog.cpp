@@ -126,6 +126,54 @@ private slots:
                  header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
     }
 
+    void linesWaitingForAnUnwritableLogAreBounded_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("size");    // of each message
+        QTest::addColumn<int>("dropped"); // oldest lines that never reach the file
+
+        const int lineBytes = int(QByteArrayLiteral("2026-12-19 10:15:30: \r").size());
+        QTest::newRow("within the bounds") << 100 << 10 << 0;
+        // The next line, written once the file is back, is one more waiting line.
+        QTest::newRow("too many lines") << int(App::maximumWaitingLogLines) + 5 << 10 << 6;
+        // Eight lines fill the bytes that may wait.
+        QTest::newRow("too many bytes") << 12 << int(App::maximumWaitingLogBytes / 8) - lineBytes << 12 - 8 + 1;
+    }
+
+    void linesWaitingForAnUnwritableLogAreBounded()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, size);
+        QFETCH(int, dropped);
+
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        App &app = logging.app;
+        app.InitLog();
+        const QByteArray header = readFile(app.LogFile);
+        QVERIFY(QFile::rename(app.LogFile, app.LogFile + QStringLiteral(".moved")));
+        QVERIFY(QDir().mkdir(app.LogFile));
+        QList<QByteArray> written;
+        for (int n = 0; n < lines; ++n) {
+            const QByteArray message = QByteArray::number(n).leftJustified(size, '.');
+            app.WriteToLog(QString::fromLatin1(message));
+            written.append("2026-12-19 10:15:30: " + message + "\r");
+        }
+        QVERIFY(QDir().rmdir(app.LogFile));
+        QVERIFY(QFile::rename(app.LogFile + QStringLiteral(".moved"), app.LogFile));
+        app.WriteToLog(QStringLiteral("next"));
+        written.append("2026-12-19 10:15:30: next\r");
+
+        QByteArray expected = header;
+        if (dropped > 0)
+            expected += "2026-12-19 10:15:30: " + QByteArray::number(dropped) + " earlier lines could not be written to the log\r";
+        for (qsizetype n = dropped; n < written.size(); ++n)
+            expected += written[n];
+        QCOMPARE(readFile(app.LogFile), expected);
+        QCOMPARE(app.TheLog.count(QLatin1Char('\r')), header.count('\r') + lines + 1); // the run keeps every line
+    }
+
     void anUnwritableLogFolderDoesNotStopTheProgram()
     {
         TestHome home;

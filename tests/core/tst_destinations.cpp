@@ -92,7 +92,7 @@ private slots:
         app.ReadDests();
         QVERIFY(QFileInfo(destinationsFile() + QStringLiteral(".bad")).isDir());
         QVERIFY(!QFileInfo::exists(destinationsFile()));
-        QVERIFY(loggedMessages(app).constLast().startsWith(QStringLiteral("Destinations.xml cannot be read, moved to ")));
+        QVERIFY(loggedMessages(app).constLast().startsWith(QStringLiteral("Destinations.xml cannot be read (not a plain file), moved to ")));
     }
 
     void readDestinations_data()

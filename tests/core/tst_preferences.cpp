@@ -71,7 +71,7 @@ private slots:
         QTest::addColumn<bool>("savePositions");
         QTest::addColumn<QList<qint32>>("positions");
         QTest::addColumn<bool>("rewritten"); // the defaults were written anew
-        QTest::addColumn<bool>("setAside");  // the old file was moved to .bad
+        QTest::addColumn<bool>("setAside");  // the old file's bytes were kept as .bad
 
         const QList<qint32> start{11, 22, 33, 44}; // positions held before loading
         QTest::newRow("no file") << QByteArray() << true << true << true << false << start
@@ -80,10 +80,10 @@ private slots:
                                   << QList<qint32>{40, -1200, 7, -3} << false << false;
         QTest::newRow("foreign root")
             << QByteArray(R"(<?xml version="1.0"?><plist version="1.0"><dict/></plist>)")
-            << true << true << true << false << start << true << false;
+            << true << true << true << false << start << true << true;
         QTest::newRow("comment before the root")
             << QByteArray("<!-- hi --><com.pertwick.brivel.plist/>") << true << true << true
-            << false << start << true << false;
+            << false << start << true << true;
         QTest::newRow("cut off") << ownFile.left(ownFile.indexOf("<SaveState")) << true << true
                                  << true << false << start << true << true;
         QTest::newRow("only one element")

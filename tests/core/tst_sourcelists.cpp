@@ -214,7 +214,7 @@ private slots:
             << QStringList() << QStringList() << false << QString();
         QTest::newRow("cut off")
             << QByteArray("<Brivel-Sources><App><DefaultName>A</DefaultName><FinPath>Library/A</FinPath></App><Fol")
-            << QStringList() << QStringList() << true << QStringLiteral("Sources.xml unreadable, moved to ");
+            << QStringList() << QStringList() << true << QStringLiteral("Sources.xml unreadable (Premature end of document.), moved to ");
         QTest::newRow("declaration, letter case, order, other elements")
             << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<brivel-sources>\n"
                           " <folder id=\"9\"><FolderFinPath>Music</FolderFinPath><foldername>Tunes</foldername></folder>\n"
@@ -269,6 +269,30 @@ private slots:
                                  [&logged](const QString &m) { return m.startsWith(logged); }),
                      qPrintable(messages.join(QLatin1Char('\n'))));
         }
+    }
+
+    void namesCannotForgeLogLines()
+    {
+        TestHome home;
+        writeFile(sourcesFile(),
+                  "<Brivel-Sources>"
+                  "<App><DefaultName>Evil&#13;2026-01-01 00:00:00: forged</DefaultName><FinPath>Library/Evil</FinPath></App>"
+                  "<Folder><FolderName>Bad&#10;name</FolderName><FolderFinPath>/etc&#13;x</FolderFinPath></Folder>"
+                  "</Brivel-Sources>");
+        App app;
+        openLog(app, home.home());
+        app.MakeLists();
+
+        QCOMPARE(app.DefaultName.constLast(), QStringLiteral("Evil\r2026-01-01 00:00:00: forged"));
+        const QList<QByteArray> lines = readFile(app.LogFile).split('\r');
+        QVERIFY(std::none_of(lines.begin(), lines.end(), [](const QByteArray &line) {
+            return line.startsWith("2026-01-01") || line.contains('\n');
+        }));
+        const QStringList messages = loggedMessages(app);
+        QVERIFY(messages.contains(
+            QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari Evil\\r2026-01-01 00:00:00: forged")));
+        QVERIFY(messages.contains(QStringLiteral(
+            "Sources.xml: left out the folder \"Bad\\nname\", its path \"/etc\\rx\" is not below the home folder")));
     }
 };
 

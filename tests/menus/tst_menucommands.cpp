@@ -4,13 +4,14 @@
 #include "MainWindowServices.h"
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
+#include "Prompt.h"
 
 #include "InertMainWindow.h"
+#include "RecordingPrompt.h"
+#include "TestFiles.h"
 #include "TestHome.h"
-#include "UrlRecorder.h"
 
 #include <QAction>
-#include <QUrl>
 #include <QWidget>
 #include <QtTest>
 
@@ -37,6 +38,49 @@ public:
     {
         calls << QStringLiteral("newVersion.CheckForUpdatesNow(%1)").arg(talkAboutMAJ ? "true" : "false");
     }
+};
+
+// The desktop the real xdg-open finds in a test home: no application of the
+// machine's own, and, once installed, one stand-in application that opens
+// folders and web pages by noting what it was given.
+class StandInDesktop
+{
+public:
+    explicit StandInDesktop(const TestHome &home)
+        : m_home(home)
+    {
+        qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
+        qputenv("DISPLAY", ":brivel-test"); // xdg-open looks for applications only on a display
+        qputenv("XDG_CONFIG_DIRS", home.home().toUtf8() + "/no-config");
+        qputenv("XDG_DATA_DIRS", home.home().toUtf8() + "/no-data");
+        qputenv("BROWSER", "brivel-no-browser"); // nor a web browser of the machine
+    }
+    ~StandInDesktop()
+    {
+        for (const char *variable : {"XDG_CURRENT_DESKTOP", "DISPLAY", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "BROWSER"})
+            qunsetenv(variable);
+    }
+
+    void installOpener()
+    {
+        const QString opener = m_home.home() + QStringLiteral("/opener");
+        writeFile(opener, "#!/bin/sh\nprintf '%s\\n' \"$1\" >>" + openedFile().toUtf8() + "\n");
+        QVERIFY(QFile::setPermissions(opener, QFile::permissions(opener) | QFileDevice::ExeOwner));
+        writeFile(m_home.applicationSupport() + QStringLiteral("/applications/brivel-opener.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=Opener\nExec=" + opener.toUtf8() + " %f\n");
+        writeFile(m_home.preferences() + QStringLiteral("/mimeapps.list"),
+                  "[Default Applications]\ninode/directory=brivel-opener.desktop\ntext/html=brivel-opener.desktop\n");
+    }
+    // What the stand-in application was asked to open.
+    QStringList opened() const
+    {
+        return QString::fromUtf8(readFile(openedFile())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    QString openedFile() const { return m_home.home() + QStringLiteral("/opened"); }
+
+    const TestHome &m_home;
 };
 
 } // namespace
@@ -66,7 +110,7 @@ private slots:
     void init()
     {
         calls.clear();
-        m_desktop.opened.clear();
+        m_prompt.messages.clear();
     }
 
     void commandsReachTheirWindows_data()
@@ -102,21 +146,51 @@ private slots:
         QCOMPARE(calls, QStringList({QStringLiteral("about.Show"), QStringLiteral("newVersion.CheckForUpdatesNow(true)")}));
     }
 
-    void showLogOpensTheLogFolder()
+    void showLog_data()
     {
+        QTest::addColumn<bool>("opener");      // xdg-open is installed
+        QTest::addColumn<bool>("fileManager"); // and an application opens folders
+        QTest::newRow("a file manager") << true << true;
+        QTest::newRow("no file manager") << true << false;
+        QTest::newRow("nothing to open folders with") << false << false;
+    }
+
+    void showLog()
+    {
+        QFETCH(bool, opener);
+        QFETCH(bool, fileManager);
         TestHome home;
+        StandInDesktop desktop(home);
+        if (fileManager)
+            desktop.installOpener();
+        const QByteArray path = qgetenv("PATH");
+        if (!opener)
+            qputenv("PATH", home.home().toUtf8());
         m_app.InitLog();
         MenuBar1().item(QStringLiteral("FichierShowlog")).trigger();
-        QCOMPARE(m_desktop.opened, QList<QUrl>{QUrl::fromLocalFile(home.logs() + QStringLiteral("/Brivel"))});
-        QVERIFY(QFileInfo(m_desktop.opened.first().toLocalFile()).isDir());
+        qputenv("PATH", path);
+
+        // The log folder itself, not the day's file.
+        const QString folder = home.logs() + QStringLiteral("/Brivel");
+        QVERIFY(QFileInfo(folder).isDir());
+        if (fileManager) {
+            QTRY_COMPARE_WITH_TIMEOUT(desktop.opened(), QStringList{folder}, 10000);
+            QVERIFY(m_prompt.messages.isEmpty());
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(m_prompt.messages.size(), 1, 10000);
+            QCOMPARE(m_prompt.messages.first(),
+                     QStringLiteral("The log folder could not be opened. The logs are in:\n") + folder);
+        }
     }
 
     void helpOpensTheHelpPage()
     {
         TestHome home;
+        StandInDesktop desktop(home);
+        desktop.installOpener();
         QCOMPARE(runMenuCommand(QStringLiteral("AideAfficherlaide")), false);
         const QString page = ApplicationInfo::resourcesFolder() + QStringLiteral("/Help_en/index.html");
-        QCOMPARE(m_desktop.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.opened(), QStringList{page}, 10000);
         QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
     }
 
@@ -140,7 +214,7 @@ private slots:
 
 private:
     App m_app;
-    UrlRecorder m_desktop{{QStringLiteral("file")}};
+    RecordingPrompt m_prompt;
 };
 
 QTEST_MAIN(TestMenuCommands)

@@ -1,12 +1,16 @@
 // Against the avahi-daemon that with-services runs in a network namespace of
-// its own, on its private system bus; services are published there with
-// avahi-publish.
+// its own, on its private system bus; services are published there over D-Bus
+// on the first of its two interfaces, the loopback, unless a test says
+// otherwise.
 #include "Bonjour.h"
 #include "PrivateBus.h"
 #include "TestServices.h"
 
 #include <QDBusConnection>
-#include <QProcess>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QSet>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
@@ -16,35 +20,60 @@
 namespace {
 
 constexpr int discoveryTimeout = 20000;
+constexpr int anyInterface = -1;
 
-// One "_ssh._tcp" service announced for as long as the object lives.
+// One "_ssh._tcp" service announced on one network interface of the daemon
+// for as long as the object lives, published over D-Bus as a program of the
+// network would.
 class Publication
 {
 public:
-    Publication(const QString &name, const QString &bus)
+    Publication(const QDBusConnection &bus, const QString &name, int interface)
+        : m_bus(bus)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
-        m_publisher.setProcessEnvironment(environment);
-        m_publisher.start(QStringLiteral("avahi-publish"),
-                          {QStringLiteral("-s"), name, QStringLiteral("_ssh._tcp"), QStringLiteral("22")});
+        const QDBusMessage group = m_bus.call(avahi(QStringLiteral("/"), QStringLiteral("Server"), QStringLiteral("EntryGroupNew")));
+        if (group.type() != QDBusMessage::ReplyMessage) {
+            m_error = group.errorMessage();
+            return;
+        }
+        m_group = group.arguments().at(0).value<QDBusObjectPath>().path();
+        QDBusMessage add = avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("AddService"));
+        add << interface << 0 /* IPv4 */ << 0u << name << QStringLiteral("_ssh._tcp") << QString() << QString()
+            << QVariant::fromValue(quint16(22)) << QVariant::fromValue(QByteArrayList());
+        for (const QDBusMessage &call : {add, avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Commit"))}) {
+            const QDBusMessage reply = m_bus.call(call);
+            if (reply.type() != QDBusMessage::ReplyMessage) {
+                m_error = reply.errorMessage();
+                return;
+            }
+        }
     }
     ~Publication()
     {
         withdraw();
     }
-    bool started()
+    // Why the service could not be published; empty once it is.
+    QString error() const
     {
-        return m_publisher.waitForStarted();
+        return m_error;
     }
     void withdraw()
     {
-        m_publisher.terminate();
-        m_publisher.waitForFinished();
+        if (!m_group.isEmpty())
+            m_bus.call(avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Free")));
+        m_group.clear();
+    }
+
+    static QDBusMessage avahi(const QString &path, const QString &interface, const QString &method)
+    {
+        return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Avahi"), path,
+                                              QStringLiteral("org.freedesktop.Avahi.") + interface, method);
     }
 
 private:
-    QProcess m_publisher;
+    QDBusConnection m_bus;
+    QString m_group;
+    QString m_error;
 };
 
 // Names unique to one run, so that nothing a daemon still remembers matters.
@@ -69,9 +98,12 @@ private slots:
     void resolvesAndRemoves();
     void removedServiceIsStillListedDuringItsEvent();
     void cleanEmptiesTheListWhileBrowsingGoesOn();
+    void oneNameOnTwoInterfacesIsTwoServices();
 
 private:
     QString m_bus;
+    QDBusConnection m_publisher{QString()};
+    int m_loopback = -1; // the first of the daemon's two interfaces
     std::unique_ptr<Bonjour> m_bonjour;
 };
 
@@ -80,6 +112,17 @@ void TestBonjour::initTestCase()
     m_bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
     QVERIFY2(!m_bus.isEmpty(), TestServices::whyMissing("avahi-daemon in a private network namespace",
                                                         "BRIVEL_TEST_AVAHI_ERROR").constData());
+    qDBusRegisterMetaType<QByteArrayList>(); // the text records, "aay"
+    m_publisher = QDBusConnection::connectToBus(m_bus, QStringLiteral("publisher"));
+    QVERIFY2(m_publisher.isConnected(), "cannot reach the private system bus of avahi-daemon");
+    const QStringList interfaces = TestServices::setting("BRIVEL_TEST_AVAHI_INTERFACES").split(QLatin1Char(' '));
+    QCOMPARE(interfaces.size(), 2);
+    QDBusMessage call = Publication::avahi(QStringLiteral("/"), QStringLiteral("Server"),
+                                           QStringLiteral("GetNetworkInterfaceIndexByName"));
+    call << interfaces.first();
+    const QDBusMessage reply = m_publisher.call(call);
+    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
+    m_loopback = reply.arguments().at(0).toInt();
 }
 
 void TestBonjour::init()
@@ -142,11 +185,11 @@ void TestBonjour::resolvesAndRemoves()
     const QString first = uniqueName("first");
     const QString second = uniqueName("second");
 
-    Publication publishFirst(first, m_bus);
-    QVERIFY(publishFirst.started());
+    Publication publishFirst(m_publisher, first, m_loopback);
+    QVERIFY2(publishFirst.error().isEmpty(), qPrintable(publishFirst.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(second, m_bus);
-    QVERIFY(publishSecond.started());
+    Publication publishSecond(m_publisher, second, m_loopback);
+    QVERIFY2(publishSecond.error().isEmpty(), qPrintable(publishSecond.error()));
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
     QCOMPARE(resolved.at(0).at(0).toInt(), 0);
@@ -181,11 +224,11 @@ void TestBonjour::removedServiceIsStillListedDuringItsEvent()
     const QString first = uniqueName("first");
     const QString second = uniqueName("second");
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
-    Publication publishFirst(first, m_bus);
-    QVERIFY(publishFirst.started());
+    Publication publishFirst(m_publisher, first, m_loopback);
+    QVERIFY2(publishFirst.error().isEmpty(), qPrintable(publishFirst.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(second, m_bus);
-    QVERIFY(publishSecond.started());
+    Publication publishSecond(m_publisher, second, m_loopback);
+    QVERIFY2(publishSecond.error().isEmpty(), qPrintable(publishSecond.error()));
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
     QStringList seen;
@@ -207,15 +250,15 @@ void TestBonjour::cleanEmptiesTheListWhileBrowsingGoesOn()
     const QString before = uniqueName("before");
     const QString after = uniqueName("after");
 
-    Publication publishBefore(before, m_bus);
-    QVERIFY(publishBefore.started());
+    Publication publishBefore(m_publisher, before, m_loopback);
+    QVERIFY2(publishBefore.error().isEmpty(), qPrintable(publishBefore.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
     m_bonjour->Browsing_Clean();
     QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
     QCOMPARE(m_bonjour->Browsing_CountAddresses(0), -1);
 
-    Publication publishAfter(after, m_bus);
-    QVERIFY(publishAfter.started());
+    Publication publishAfter(m_publisher, after, m_loopback);
+    QVERIFY2(publishAfter.error().isEmpty(), qPrintable(publishAfter.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
     QCOMPARE(resolved.last().at(0).toInt(), 0);
     QCOMPARE(m_bonjour->Browsing_Name(0), after);
@@ -227,6 +270,33 @@ void TestBonjour::cleanEmptiesTheListWhileBrowsingGoesOn()
     QVERIFY(!removed.wait(1000));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(removed.first().at(0).toInt(), 0);
+}
+
+void TestBonjour::oneNameOnTwoInterfacesIsTwoServices()
+{
+    QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
+    QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
+    const QString name = uniqueName("twice");
+
+    // Announced on every interface of the daemon: seen on each of its two.
+    Publication everywhere(m_publisher, name, anyInterface);
+    QVERIFY2(everywhere.error().isEmpty(), qPrintable(everywhere.error()));
+    QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
+    QVERIFY(!resolved.wait(1000));
+
+    QSet<QString> addresses;
+    for (int i : {0, 1}) {
+        QCOMPARE(m_bonjour->Browsing_Name(i), name);
+        QCOMPARE(m_bonjour->Browsing_CountAddresses(i), 1);
+        addresses.insert(m_bonjour->Browsing_Addresses(i, 0));
+    }
+    QCOMPARE(addresses, (QSet<QString>{QStringLiteral("127.0.0.1"), QStringLiteral("10.251.0.1")}));
+    QCOMPARE(m_bonjour->Browsing_Name(2), QStringLiteral("(null)"));
+
+    // Each goes as the service it is.
+    everywhere.withdraw();
+    QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, discoveryTimeout);
+    QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
 }
 
 QTEST_GUILESS_MAIN(TestBonjour)

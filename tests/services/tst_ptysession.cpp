@@ -5,6 +5,7 @@
 #include "TestServices.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,8 +23,9 @@ namespace {
 constexpr int runTimeout = 30000;
 
 // Plays the user at the terminal of a session: keeps every piece of output,
-// and at each password prompt types `password` and Return, but only once the
-// program has switched the terminal's echo off.
+// and at each password prompt types `password` and Return as a secret, which
+// the session sends only once the program has switched the terminal's echo
+// off; it gives up when that does not happen within five seconds.
 class Typist : public QObject
 {
 public:
@@ -41,7 +43,7 @@ public:
     QString output;
     int reads = 0;
     int prompts = 0;
-    bool typedWhileEchoOn = false;
+    bool gaveUp = false; // a prompt whose echo stayed on
     std::optional<int> exitStatus;
 
 private:
@@ -62,11 +64,10 @@ private:
 
     void answerOnceEchoIsOff(QDeadlineTimer deadline)
     {
-        if (!m_session.isRunning())
+        if (!m_session.isRunning() || m_session.WriteSecretLine(m_password))
             return;
-        if (m_session.isEchoOff() || deadline.hasExpired()) {
-            typedWhileEchoOn = typedWhileEchoOn || !m_session.isEchoOff();
-            m_session.Write(m_password + QLatin1Char('\r'));
+        if (deadline.hasExpired()) {
+            gaveUp = true;
             return;
         }
         QTimer::singleShot(10, this, [this, deadline] { answerOnceEchoIsOff(deadline); });
@@ -125,6 +126,8 @@ private slots:
     void nextRunFromCompleted();
     void typedLineAndEcho_data();
     void typedLineAndEcho();
+    void secretsOnlyWhileTheEchoIsOff_data();
+    void secretsOnlyWhileTheEchoIsOff();
 
     void sshPassword_data();
     void sshPassword();
@@ -299,6 +302,37 @@ void TestPtySession::typedLineAndEcho()
     QVERIFY(!session.isEchoOff()); // nothing to ask once the run is over
 }
 
+void TestPtySession::secretsOnlyWhileTheEchoIsOff_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("sent");
+    QTest::addColumn<QString>("output");
+
+    // Refused: the plain line typed after it is what the program reads.
+    QTest::newRow("echo on") << QStringLiteral("echo ready; read line; echo \"got $line\"") << false
+                             << QStringLiteral("ready\r\nplain\r\ngot plain\r\n");
+    QTest::newRow("echo off") << QStringLiteral("stty -echo; echo ready; read line; stty echo; echo \"got $line\"")
+                              << true << QStringLiteral("ready\r\ngot s3cr\u00e9t\r\n");
+}
+
+void TestPtySession::secretsOnlyWhileTheEchoIsOff()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, sent);
+    QFETCH(QString, output);
+
+    PtySession session;
+    Typist typist(session, QString());
+    QVERIFY(!session.WriteSecretLine(QStringLiteral("s3cr\u00e9t"))); // no run
+    QVERIFY(session.Execute(QStringLiteral("sh"), {QStringLiteral("-c"), script}, m_environment));
+    QTRY_VERIFY_WITH_TIMEOUT(typist.output.contains(QStringLiteral("ready")), runTimeout);
+    QCOMPARE(session.WriteSecretLine(QStringLiteral("s3cr\u00e9t")), sent);
+    if (!sent)
+        session.WriteLine(QStringLiteral("plain"));
+    QTRY_VERIFY_WITH_TIMEOUT(typist.exitStatus.has_value(), runTimeout);
+    QCOMPARE(typist.output, output);
+}
+
 void TestPtySession::sshPassword_data()
 {
     QTest::addColumn<bool>("rightPassword");
@@ -325,7 +359,7 @@ void TestPtySession::sshPassword()
 
     QCOMPARE(*typist.exitStatus, status);
     QCOMPARE(typist.prompts, prompts);
-    QVERIFY(!typist.typedWhileEchoOn);
+    QVERIFY(!typist.gaveUp);
     QCOMPARE(typist.output.contains(QStringLiteral("ran as ") + TestServices::setting("BRIVEL_TEST_USER")), rightPassword);
     QVERIFY2(!typist.output.contains(password), "the password came back in the output");
 }
@@ -372,7 +406,7 @@ void TestPtySession::sudoAsOtherAccount()
 
     QCOMPARE(*typist.exitStatus, status);
     QCOMPARE(typist.prompts, prompts);
-    QVERIFY(!typist.typedWhileEchoOn);
+    QVERIFY(!typist.gaveUp);
     QVERIFY2(!typist.output.contains(password), "the password came back in the output");
     const QFileInfo copy(folder.filePath(QStringLiteral("to/note.txt")));
     QCOMPARE(copy.exists(), rightPassword);
@@ -445,6 +479,11 @@ void TestPtySession::closeEndsTheRun_data()
                        QStringLiteral("rsync"), QStringLiteral("-v"), QStringLiteral("--bwlimit=10"),
                        QStringLiteral("/usr/bin/rsync"), QStringLiteral("%DESTINATION%")}
         << QStringLiteral("\nrsync\r");
+    // Deaf to the request to terminate: it is killed after its time.
+    QTest::newRow("shell that ignores the request to terminate")
+        << QStringLiteral("sh")
+        << QStringList{QStringLiteral("-c"), QStringLiteral("trap '' TERM HUP; sleep 600 & echo child $!; wait")}
+        << QStringLiteral("child ");
 }
 
 void TestPtySession::closeEndsTheRun()
@@ -468,7 +507,10 @@ void TestPtySession::closeEndsTheRun()
     static const QRegularExpression child(QStringLiteral("child (\\d+)"));
     const pid_t childPid = child.match(typist.output).captured(1).toInt();
 
+    QElapsedTimer closing;
+    closing.start();
     session.Close();
+    QVERIFY2(closing.elapsed() < 3000, qPrintable(QStringLiteral("Close took %1 ms").arg(closing.elapsed())));
     QVERIFY(!session.isRunning());
     QVERIFY(!isAlive(pid));
     if (childPid > 0)

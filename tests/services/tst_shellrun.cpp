@@ -1,5 +1,6 @@
 #include "ShellRun.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TestShellRun : public QObject
@@ -10,6 +11,7 @@ private slots:
     void run_data();
     void run();
     void programThatCannotStart();
+    void aProgramThatRunsTooLongIsKilled();
 };
 
 void TestShellRun::run_data()
@@ -30,6 +32,10 @@ void TestShellRun::run_data()
         << 0 << QStringLiteral("[a b]\n[$HOME]\n[*]\n");
     QTest::newRow("ended by a signal") << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("kill -KILL $$")}
                                        << -1 << QString();
+    // Its standard input is empty: it reads the end at once instead of waiting.
+    QTest::newRow("reads its standard input")
+        << QStringLiteral("sh") << QStringList{QStringLiteral("-c"), QStringLiteral("read line; echo \"status $? [$line]\"; cat")}
+        << 0 << QStringLiteral("status 1 []\n");
 }
 
 void TestShellRun::run()
@@ -41,6 +47,7 @@ void TestShellRun::run()
 
     const ShellRun run(program, arguments);
     QVERIFY(run.started());
+    QVERIFY(!run.timedOut());
     QCOMPARE(run.exitCode(), exitCode);
     QCOMPARE(run.result(), result);
 }
@@ -51,6 +58,18 @@ void TestShellRun::programThatCannotStart()
     QVERIFY(!run.started());
     QCOMPARE(run.exitCode(), -1);
     QCOMPARE(run.result(), QString());
+}
+
+void TestShellRun::aProgramThatRunsTooLongIsKilled()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const ShellRun run(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo begun; exec sleep 600")}, 500);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(run.started());
+    QVERIFY(run.timedOut());
+    QCOMPARE(run.exitCode(), -1);
+    QCOMPARE(run.result(), QStringLiteral("begun\n"));
 }
 
 QTEST_GUILESS_MAIN(TestShellRun)

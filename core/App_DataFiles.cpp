@@ -1,0 +1,62 @@
+// Reading and replacing the data files. What the program could not keep of a
+// file (a file it cannot parse, one of another kind, rows it refused) is kept
+// aside under a name of its own before the file is replaced.
+
+#include "App.h"
+
+#include "DataFile.h"
+#include "LogValue.h"
+
+#include <QFileInfo>
+
+std::optional<XmlElement> App::readDataFile(const QString &path, QStringView rootName)
+{
+    const XmlDocument document = XmlDocument::read(path);
+    const QString file = QFileInfo(path).fileName();
+    switch (document.status) {
+    case XmlDocument::Status::Missing:
+        return std::nullopt;
+    case XmlDocument::Status::Unreadable:
+    case XmlDocument::Status::Malformed: {
+        const QString aside = DataFile::moveAside(path);
+        const QString problem = document.status == XmlDocument::Status::Malformed
+            ? QStringLiteral(" unreadable (") : QStringLiteral(" cannot be read (");
+        WriteToLog(file + problem + logValue(document.error)
+                   + (aside.isEmpty() ? QStringLiteral("), and it could not be moved aside")
+                                      : QStringLiteral("), moved to ") + logValue(aside)));
+        if (aside.isEmpty())
+            keepBeforeReplacing(path);
+        return std::nullopt;
+    }
+    case XmlDocument::Status::Parsed:
+        break;
+    }
+    if (document.root && document.root->is(rootName))
+        return document.root;
+    WriteToLog(QStringLiteral("%1 does not start with the element %2: nothing read from it")
+                   .arg(file, rootName));
+    keepBeforeReplacing(path);
+    return std::nullopt;
+}
+
+void App::keepBeforeReplacing(const QString &path)
+{
+    m_keepBeforeReplacing.insert(path);
+}
+
+void App::writeDataFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
+{
+    if (m_keepBeforeReplacing.contains(path) && QFileInfo::exists(path)) {
+        const QString aside = DataFile::copyAside(path);
+        if (aside.isEmpty()) {
+            WriteToLog(QStringLiteral("Not replacing %1: it was not read whole and cannot be copied aside")
+                           .arg(logValue(path)));
+            return;
+        }
+        WriteToLog(QStringLiteral("%1 kept as %2 before it is replaced")
+                       .arg(QFileInfo(path).fileName(), logValue(aside)));
+    }
+    m_keepBeforeReplacing.remove(path);
+    if (!DataFile::writeXml(path, body))
+        WriteToLog(QStringLiteral("Cannot write ") + logValue(path));
+}

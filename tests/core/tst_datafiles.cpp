@@ -1,0 +1,281 @@
+// Hostile and foreign data files: what cannot be read is set aside and the
+// start goes on, reading costs a small multiple of a file's size, and nothing
+// of the user's is replaced without a copy of its bytes.
+#include "App.h"
+#include "AppSupFold.h"
+#include "ProfilesTable.h"
+#include "XmlTree.h"
+
+#include "InertMainWindow.h"
+#include "LogLines.h"
+#include "StartedApp.h"
+#include "TestFiles.h"
+#include "TestHome.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <malloc.h>
+
+namespace {
+
+enum class Kind { Preferences, Sources, Destinations, Profiles };
+
+QString pathOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Preferences:
+        return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/com.pertwick.brivel.plist");
+    case Kind::Sources:
+        return AppSupFold() + QStringLiteral("/Sources.xml");
+    case Kind::Destinations:
+        return AppSupFold() + QStringLiteral("/Destinations.xml");
+    case Kind::Profiles:
+        return AppSupFold() + QStringLiteral("/Profiles.xml");
+    }
+    return {};
+}
+
+QByteArray rootOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Preferences:
+        return "com.pertwick.brivel.plist";
+    case Kind::Sources:
+        return "Brivel-Sources";
+    case Kind::Destinations:
+        return "Brivel-Destinations";
+    case Kind::Profiles:
+        return "Brivel-Profiles";
+    }
+    return {};
+}
+
+// A well-formed file of that kind whose root holds `levels` nested elements.
+QByteArray nested(Kind kind, int levels)
+{
+    return "<" + rootOf(kind) + ">" + QByteArray("<a>").repeated(levels) + QByteArray("</a>").repeated(levels)
+        + "</" + rootOf(kind) + ">";
+}
+
+// A start with one data file in place, as far as the main window's loading of
+// the profiles.
+struct StartWithFile
+{
+    StartWithFile(Kind kind, const QByteArray &content)
+        : path(placed(kind, content))
+    {
+        started.app.ChargeProfiles(); // as the main window's Open event does
+    }
+    static QString placed(Kind kind, const QByteArray &content)
+    {
+        writeFile(pathOf(kind), content);
+        return pathOf(kind);
+    }
+
+    TestHome home;
+    const QString path;
+    StartedApp started;
+};
+
+// Bytes that malloc hands out at this moment.
+qint64 allocated()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestDataFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setMainWindowFactory([] { return new InertMainWindow; });
+    }
+
+    void init() { StandartMethods::clearProfiles(); }
+
+    void unreadableFilesAreSetAsideAndTheStartGoesOn_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+
+        const QString tooDeep = QStringLiteral("nested more than 16 levels deep");
+        QTest::newRow("preferences nested 100000 deep") << Kind::Preferences << nested(Kind::Preferences, 100000) << tooDeep;
+        QTest::newRow("sources nested 100000 deep") << Kind::Sources << nested(Kind::Sources, 100000) << tooDeep;
+        QTest::newRow("destinations nested 100000 deep")
+            << Kind::Destinations << nested(Kind::Destinations, 100000) << tooDeep;
+        QTest::newRow("profiles nested 100000 deep") << Kind::Profiles << nested(Kind::Profiles, 100000) << tooDeep;
+        QTest::newRow("one level too deep") << Kind::Sources << nested(Kind::Sources, XmlDocument::maximumDepth) << tooDeep;
+        // A few kilobytes whose entities make gigabytes.
+        QTest::newRow("destinations whose entities expand")
+            << Kind::Destinations
+            << "<!DOCTYPE Brivel-Destinations [<!ENTITY e \"" + QByteArray(4000, 'x')
+                   + "\">]><Brivel-Destinations><IP><Address>" + QByteArray("&e;").repeated(1000)
+                   + "</Address></IP></Brivel-Destinations>"
+            << QStringLiteral("its entities expand to more text than the file holds");
+        // Well-formed, and one byte above the limit.
+        const QByteArray start = "<" + rootOf(Kind::Preferences) + ">";
+        const QByteArray end = "</" + rootOf(Kind::Preferences) + ">";
+        QTest::newRow("preferences just too large")
+            << Kind::Preferences
+            << start + QByteArray(XmlDocument::maximumSize + 1 - start.size() - end.size(), ' ') + end
+            << QStringLiteral("larger than 8388608 bytes");
+    }
+
+    void unreadableFilesAreSetAsideAndTheStartGoesOn()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+
+        const StartWithFile start(kind, content);
+        const QString &path = start.path;
+        QCOMPARE(readFile(path + QStringLiteral(".bad")), content);
+        const QString file = QFileInfo(path).fileName();
+        const QStringList messages = loggedMessages(start.started.app);
+        QVERIFY2(messages.contains(QStringLiteral("%1 unreadable (%2), moved to %3.bad").arg(file, reason, path)),
+                 qPrintable(messages.join(QLatin1Char('\n'))));
+        // The start went on to its end.
+        QVERIFY(messages.contains(QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari")));
+        QVERIFY(start.started.app.hasOpened());
+    }
+
+    void theDeepestReadableFileIsRead()
+    {
+        TestHome home;
+        writeFile(pathOf(Kind::Sources), nested(Kind::Sources, XmlDocument::maximumDepth - 1));
+        const XmlDocument document = XmlDocument::read(pathOf(Kind::Sources));
+        QCOMPARE(document.status, XmlDocument::Status::Parsed);
+        QVERIFY(document.root);
+    }
+
+    void readingCostsASmallMultipleOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("item"); // repeated under the root up to the size limit
+
+        QTest::newRow("empty elements") << QByteArray("<a/>");
+        QTest::newRow("attributes") << QByteArray("<a b=\"\" c=\"\" d=\"\" e=\"\"/>");
+        QTest::newRow("profiles") << QByteArray("<Profile nom=\"P\" Index=\"2\"/>");
+        QTest::newRow("text") << QByteArray("<FolderName>Documents de travail</FolderName>");
+    }
+
+    void readingCostsASmallMultipleOfTheFile()
+    {
+        QFETCH(QByteArray, item);
+
+        TestHome home;
+        const QString path = home.home() + QStringLiteral("/large.xml");
+        const qsizetype items = (XmlDocument::maximumSize - 100) / item.size();
+        const QByteArray content = "<r>" + item.repeated(items) + "</r>";
+        writeFile(path, content);
+
+        const qint64 before = allocated();
+        const XmlDocument document = XmlDocument::read(path);
+        const qint64 kept = allocated() - before;
+        QCOMPARE(document.status, XmlDocument::Status::Parsed);
+        qsizetype children = 0;
+        for ([[maybe_unused]] const XmlElement child : document.root->children())
+            ++children;
+        QCOMPARE(children, items);
+        QVERIFY2(kept <= 10 * content.size(), qPrintable(QStringLiteral("%1 bytes kept for a file of %2").arg(kept).arg(content.size())));
+    }
+
+    void aSecondBadFileKeepsTheFirstCopy()
+    {
+        TestHome home;
+        const QString path = pathOf(Kind::Sources);
+        const QList<QByteArray> contents{"<Brivel-Sources><App>", "<Brivel-Sources><Folder>", "<Brivel-Sources>"};
+        for (const QByteArray &content : contents) {
+            writeFile(path, content);
+            App app;
+            app.InitLog();
+            app.ReadExternalApps();
+        }
+        QCOMPARE(readFile(path + QStringLiteral(".bad")), contents[0]);
+        QCOMPARE(readFile(path + QStringLiteral(".bad.2")), contents[1]);
+        QCOMPARE(readFile(path + QStringLiteral(".bad.3")), contents[2]);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void bytesNotKeptAreKeptOnceBeforeTheFileIsReplaced_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keptAside");
+
+        QTest::newRow("preferences of another root")
+            << Kind::Preferences << QByteArray("<plist version=\"1.0\"><dict><key>a</key></dict></plist>") << true;
+        QTest::newRow("sources of another root")
+            << Kind::Sources << QByteArray("<Brivel-Destinations><IP><Address>a</Address></IP></Brivel-Destinations>")
+            << true;
+        QTest::newRow("sources with a path outside the home")
+            << Kind::Sources
+            << QByteArray("<Brivel-Sources><Folder><FolderName>Etc</FolderName><FolderFinPath>/etc</FolderFinPath>"
+                          "</Folder><Folder><FolderName>Music</FolderName><FolderFinPath>Music</FolderFinPath>"
+                          "</Folder></Brivel-Sources>")
+            << true;
+        QTest::newRow("destinations with half a folder")
+            << Kind::Destinations
+            << QByteArray("<Brivel-Destinations><Folder><DestFoldersNames>Half</DestFoldersNames></Folder>"
+                          "</Brivel-Destinations>")
+            << true;
+        QTest::newRow("profiles behind a comment")
+            << Kind::Profiles << QByteArray("<!-- mine --><Brivel-Profiles><Profile nom=\"P\"/></Brivel-Profiles>")
+            << true;
+        QTest::newRow("profiles with a dropped path")
+            << Kind::Profiles
+            << QByteArray("<Brivel-Profiles><Profile nom=\"P\" AppsToDo=\"Mail\\Evil\" "
+                          "AppsPath=\"Library/Mail\\../../etc\"/></Brivel-Profiles>")
+            << true;
+        QTest::newRow("profiles read whole")
+            << Kind::Profiles << QByteArray("<Brivel-Profiles><Profile nom=\"P\" AppsToDo=\"Mail\" "
+                                            "AppsPath=\"Library/Mail\"/></Brivel-Profiles>")
+            << false;
+    }
+
+    void bytesNotKeptAreKeptOnceBeforeTheFileIsReplaced()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keptAside);
+
+        StartWithFile start(kind, content);
+        const QString &path = start.path;
+        App &app = start.started.app;
+        // Two saves: only the first keeps a copy.
+        for (int save = 0; save < 2; ++save) {
+            switch (kind) {
+            case Kind::Preferences:
+                app.SavePrefs();
+                break;
+            case Kind::Sources:
+                app.WriteExternalApps();
+                break;
+            case Kind::Destinations:
+                app.WriteDests();
+                break;
+            case Kind::Profiles:
+                app.SaveProfiles();
+                break;
+            }
+        }
+
+        QVERIFY(readFile(path) != content);
+        QCOMPARE(readFile(path + QStringLiteral(".bad")), keptAside ? content : QByteArray());
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bad.2")));
+        const QStringList messages = loggedMessages(app);
+        const QString kept = QStringLiteral("%1 kept as %2.bad before it is replaced").arg(QFileInfo(path).fileName(), path);
+        QCOMPARE(messages.count(kept), keptAside ? 1 : 0);
+    }
+};
+
+QTEST_MAIN(TestDataFiles)
+#include "tst_datafiles.moc"
