@@ -8,6 +8,8 @@
 #include "ProgressScale.h"
 #include "Strings.h"
 
+#include <utility>
+
 using RsyncOutput::RunVerdict;
 
 void CopyEngine::DryShell_DataAvailable()
@@ -31,8 +33,8 @@ void CopyEngine::DryShell_DataAvailable()
 
 void CopyEngine::DryShell_Completed(int exitStatus)
 {
-    const QString output = TotalRes + DryShell.ReadAll();
-    TotalRes.clear();
+    QString output = std::exchange(TotalRes, QString());
+    output += DryShell.ReadAll();
     bytestocopy += double(RsyncOutput::totalSize(output));
     PWed = false;
     FirstDataAvailable = false;
@@ -64,8 +66,8 @@ void CopyEngine::ShellSync2_DataAvailable()
 
 void CopyEngine::ShellSync2_Completed(int exitStatus)
 {
-    const QString output = TotalRes + ShellSync2.ReadAll();
-    TotalRes.clear();
+    QString output = std::exchange(TotalRes, QString());
+    output += ShellSync2.ReadAll();
     const QString gap = QStringLiteral("\r\r\r");
     log(gap + output + gap);
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
