@@ -17,21 +17,21 @@ CopyEngine::CopyEngine(CopyEngineHost &host, App &app, QObject *parent)
     , m_host(host)
     , m_app(app)
 {
-    connect(&DryShell, &PtySession::DataAvailable, this, [this] {
-        if (m_dryRunCopy == m_copy)
-            DryShell_DataAvailable();
+    bindShell(DryShell, m_dryRunCopy, &CopyEngine::DryShell_DataAvailable, &CopyEngine::DryShell_Completed);
+    bindShell(ShellSync2, m_realRunCopy, &CopyEngine::ShellSync2_DataAvailable, &CopyEngine::ShellSync2_Completed);
+}
+
+// The events of a run reach their handler only while the copy the run belongs to goes on.
+void CopyEngine::bindShell(PtySession &shell, const quint64 &runCopy, void (CopyEngine::*dataAvailable)(),
+                           void (CopyEngine::*completed)(int))
+{
+    connect(&shell, &PtySession::DataAvailable, this, [this, &runCopy, dataAvailable] {
+        if (runCopy == m_copy)
+            (this->*dataAvailable)();
     });
-    connect(&DryShell, &PtySession::Completed, this, [this](int exitStatus) {
-        if (m_dryRunCopy == m_copy)
-            DryShell_Completed(exitStatus);
-    });
-    connect(&ShellSync2, &PtySession::DataAvailable, this, [this] {
-        if (m_realRunCopy == m_copy)
-            ShellSync2_DataAvailable();
-    });
-    connect(&ShellSync2, &PtySession::Completed, this, [this](int exitStatus) {
-        if (m_realRunCopy == m_copy)
-            ShellSync2_Completed(exitStatus);
+    connect(&shell, &PtySession::Completed, this, [this, &runCopy, completed](int exitStatus) {
+        if (runCopy == m_copy)
+            (this->*completed)(exitStatus);
     });
 }
 

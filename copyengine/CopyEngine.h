@@ -97,6 +97,8 @@ private:
         QString folderReference;  // folder: its coded reference
     };
 
+    void bindShell(PtySession &shell, const quint64 &runCopy, void (CopyEngine::*dataAvailable)(),
+                   void (CopyEngine::*completed)(int));
     void FolderCopyThread_Run();
     void NetworkCopyThread_Run();
 

@@ -82,6 +82,17 @@ int liveProcessesOfGroup(pid_t group)
     return live;
 }
 
+// The copy ended before any run of rsync, with these message boxes.
+void verifyEndedBeforeAnyRun(const CopyFixture &copy, const QStringList &boxes)
+{
+    QCOMPARE(copy.boxes, boxes);
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
+    const QStringList messages = copy.messages();
+    QCOMPARE(messages.filter(QStringLiteral("The command is: ")), QStringList());
+    QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
+    QVERIFY(!copy.host.progressVisible);
+}
+
 QString copyFailed()
 {
     return Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
@@ -268,11 +279,7 @@ void TestCopyEngine::nothingToRestore()
         writeFile(backup + QStringLiteral("/Docs/letter"), "backup\n");
 
     QVERIFY(copy.copy(true));
-    QCOMPARE(copy.boxes, QStringList{QStringLiteral("There is nothing to restore for ") + item + QStringLiteral(". Copy Canceled.")});
-    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
-    const QStringList messages = copy.messages();
-    QVERIFY(!messages.filter(QStringLiteral("The command is: ")).size());
-    QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
+    verifyEndedBeforeAnyRun(copy, {QStringLiteral("There is nothing to restore for ") + item + QStringLiteral(". Copy Canceled.")});
     QCOMPARE(readFile(copy.inHome(QStringLiteral("Documents/Docs/letter"))), QByteArray("local\n"));
     QCOMPARE(readFile(copy.inHome(QStringLiteral("Library/Preferences/com.example.app.plist"))), QByteArray("<plist/>\n"));
 }
@@ -287,12 +294,9 @@ void TestCopyEngine::collidingItemsRefused()
     const QString backup = copy.addDestination(QStringLiteral("Backup"));
 
     QVERIFY(copy.copy(false));
-    QCOMPARE(copy.boxes, QStringList{QStringLiteral(
-                             "\"Mail\" and \"Old mail\" would both be copied to \"Mail\" in the destination folder. "
-                             "Copy Canceled.")});
-    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
+    verifyEndedBeforeAnyRun(copy, {QStringLiteral("\"Mail\" and \"Old mail\" would both be copied to \"Mail\" in the "
+                                                  "destination folder. Copy Canceled.")});
     QVERIFY(QDir(backup).isEmpty());
-    QVERIFY(!copy.messages().filter(QStringLiteral("The command is: ")).size());
 }
 
 // A change of the selection during a copy does not send the later items elsewhere.
@@ -349,12 +353,7 @@ void TestCopyEngine::copyThatCannotStart()
     copy.host.list.selected = row;
 
     QVERIFY(copy.copy(false));
-    QCOMPARE(copy.boxes, boxes);
-    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
-    const QStringList messages = copy.messages();
-    QVERIFY(!messages.filter(QStringLiteral("The command is: ")).size());
-    QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
-    QVERIFY(!copy.host.progressVisible);
+    verifyEndedBeforeAnyRun(copy, boxes);
 }
 
 void TestCopyEngine::stopThenCopyAgain_data()
