@@ -121,12 +121,13 @@ private:
     void progressStep(qint64 bytes);
     void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus);
 
-    // Ends the copy before or between runs: the message in a box when it is
-    // the user's to read, in the log, and the status line.
+    // Ends the copy before or between runs: `message` in a box and in the
+    // log, "Copy Canceled" in the status line.
     void refuse(const QString &message);
+    // Ends the copy: `reason` in the log, `status` in the status line.
+    void abandon(const QString &status, const QString &reason);
     // "Some errors occured. Copy Canceled."
     static QString failedCopyStatus();
-    void abandon(const QString &status, const QString &reason);
     void log(const QString &message);
 
     CopyEngineHost &m_host;
