@@ -1,0 +1,142 @@
+#pragma once
+
+#include "CooperativeThread.h"
+#include "OutputRecords.h"
+#include "PtySession.h"
+#include "RsyncCommand.h"
+#include "RsyncOutput.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class App;
+class CopyEngineHost;
+
+// The interactive copies of the main window, from the press of a copy button
+// to the end of the copy. A copy runs its work list (the ticked applications,
+// then the ticked folders) twice, item by item: first every item as an rsync
+// dry run, whose totals give the size of the job, then every item for real.
+// Dry runs run in DryShell, real runs in ShellSync2; the end of each run starts
+// the next one, and FinSync ends the copy.
+//
+// The window that owns the engine reaches it through the operations below,
+// under their own names, and reads the state it paints (StatusValue, Copying).
+class CopyEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    CopyEngine(CopyEngineHost &host, App &app, QObject *parent = nullptr);
+
+    // Starts a copy: back to this computer (Receive, Restore) when `distant`
+    // is true, to the destination (Send, Archive) otherwise.
+    void LaunchCopy(bool distant);
+    // The first entry builds the work list and records the destination; every
+    // entry dispatches the next dry run, or, once every item has had its dry
+    // run, the first real run.
+    void NewCopyAll();
+    // Dispatch of a copy to a computer or to another account: asks for the
+    // credentials once per copy, then runs the next step.
+    void DisplayAuth();
+    // Ends the copy, completed when `ok`; the status line stays as the caller
+    // set it otherwise.
+    void FinSync(bool ok);
+    void StatusIt(const QString &status);
+
+    // One step: starts the run of the next item of the current phase, or ends
+    // the copy as completed when none is left. CopyAll for a computer,
+    // CopyAllLocal for a folder or another account.
+    void CopyAll();
+    void CopyAllLocal();
+    // Prepares a folder destination before a step: a Restore needs a backup of
+    // every item, an Archive the item's folder there.
+    void LocalArchive();
+
+    // The events of the two shells.
+    void DryShell_DataAvailable();
+    void DryShell_Completed(int exitStatus);
+    void ShellSync2_DataAvailable();
+    void ShellSync2_Completed(int exitStatus);
+
+    // The copy state.
+    bool DistantLocal = false;    // the direction: true back to this computer
+    bool Copying = false;
+    qint32 IndexAtCopyStart = 0;  // the destination kind recorded at the start
+    bool SkipBuildTmp = false;    // true in the dry-run phase
+    // The work list: display name, home-relative path, dry run started, real run started.
+    QStringList TmpName;
+    QStringList TmpPath;
+    QList<bool> AppPrepared;
+    QList<bool> AppDone;
+    double bytestocopy = 0;       // the job's size: the sum of the dry runs' totals
+    double BytesCopied = 0;       // the bytes of the files transferred so far
+    bool Authed = false;          // the credentials of this copy have been given
+    bool Sessions = false;        // the copy goes to another account of this computer
+    QString UserName;
+    QString password;
+    QString bonjourName;          // the destination's name
+    QString StatusValue;
+    QString DossierDistantPath;   // the destination root of the copy
+    bool PWed = false;            // the current run has logged in
+    QString TotalRes;             // the output of the current run so far
+    bool FirstDataAvailable = false;
+
+    PtySession DryShell;
+    PtySession ShellSync2;
+    CooperativeThread FolderCopyThread;
+    CooperativeThread NetworkCopyThread;
+
+private:
+    // The destination as it was when the copy started.
+    struct Destination
+    {
+        QStringList cells;        // columns 0 to 2 of the selected row
+        QString folderName;       // folder: its display name
+        QString folderReference;  // folder: its coded reference
+    };
+
+    void bindShell(PtySession &shell, const quint64 &runCopy, void (CopyEngine::*dataAvailable)(),
+                   void (CopyEngine::*completed)(int));
+    void FolderCopyThread_Run();
+    void NetworkCopyThread_Run();
+
+    // NewCopyAll's first entry; false when the copy was refused.
+    bool startCopy();
+    void buildWorkList();
+    bool recordDestination();
+    bool refuseCollidingItems();
+    void dispatch();
+    void showCredentials();
+
+    // The step of CopyAll and CopyAllLocal.
+    void runNextItem(bool remote);
+    RsyncRun runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const;
+    bool prepareFolderItem(qsizetype item);
+
+    // Reading a run's output.
+    QStringList takeOutput(PtySession &shell);
+    void answerPasswordPrompt(PtySession &shell);
+    void progressStep(qint64 bytes);
+    void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus);
+
+    // Ends the copy before or between runs: `message` in a box and in the
+    // log, "Copy Canceled" in the status line.
+    void refuse(const QString &message);
+    // Ends the copy: `reason` in the log, `status` in the status line.
+    void abandon(const QString &status, const QString &reason);
+    // "Some errors occured. Copy Canceled."
+    static QString failedCopyStatus();
+    void log(const QString &message);
+
+    CopyEngineHost &m_host;
+    App &m_app;
+    Destination m_destination;
+    OutputRecords m_records;
+    // Numbers the copies; each run remembers the copy it belongs to, so that
+    // events of a stopped or earlier copy are set aside.
+    quint64 m_copy = 0;
+    quint64 m_dryRunCopy = 0;
+    quint64 m_realRunCopy = 0;
+};

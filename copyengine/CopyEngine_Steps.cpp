@@ -1,0 +1,87 @@
+// The copy steps: one rsync run for the next item of the current phase.
+
+#include "CopyEngine.h"
+
+#include "App.h"
+#include "DestKind.h"
+#include "LogValue.h"
+#include "ShellQuote.h"
+#include "SpecialFolders.h"
+#include "Strings.h"
+
+#include <QProcessEnvironment>
+
+namespace {
+
+// rsync's messages in English and its numbers grouped the same way every time.
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
+}
+
+} // namespace
+
+void CopyEngine::CopyAll()
+{
+    runNextItem(true);
+}
+
+void CopyEngine::CopyAllLocal()
+{
+    runNextItem(false);
+}
+
+void CopyEngine::runNextItem(bool remote)
+{
+    const bool dryRun = SkipBuildTmp;
+    QList<bool> &started = dryRun ? AppPrepared : AppDone;
+    const qsizetype item = started.indexOf(false);
+    if (item < 0) {
+        log(remote ? QStringLiteral("Quit CopyAll") : QStringLiteral("Quit CopyAllLocal"));
+        FinSync(true);
+        return;
+    }
+
+    PWed = false;
+    if (!dryRun)
+        StatusIt(Strings::CopyFilesStr() + QStringLiteral(" : ") + TmpName[item]);
+    log(QStringLiteral("Starting copying files for ") + logValue(TmpName[item]));
+    const QProcessEnvironment environment = childEnvironment();
+    const QString program = m_app.MyResourcesFolder + QStringLiteral("/rsync");
+    const QStringList arguments = RsyncCommand::arguments(runOf(item, remote, environment));
+    log(QStringLiteral("The command is: ") + logValue(ShellQuote::commandLine(program, arguments)));
+
+    TotalRes.clear();
+    m_records.clear();
+    PtySession &shell = dryRun ? DryShell : ShellSync2;
+    if (!shell.Execute(program, arguments, environment)) {
+        abandon(failedCopyStatus(), QStringLiteral("Cannot run rsync: ") + logValue(shell.errorString()));
+        return;
+    }
+    (dryRun ? m_dryRunCopy : m_realRunCopy) = m_copy;
+    started[item] = true;
+}
+
+RsyncRun CopyEngine::runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const
+{
+    RsyncRun run;
+    run.toThisComputer = DistantLocal;
+    run.home = SpecialFolders::home();
+    run.itemPath = TmpPath[item];
+    run.destinationRoot = DossierDistantPath;
+    run.dryRun = SkipBuildTmp;
+    if (remote) {
+        run.kind = DestKindComputer;
+        run.remoteUser = UserName;
+        run.remoteAddress = m_app.IP;
+        run.remoteShell = RsyncCommand::interactiveSsh(environment);
+    } else if (Sessions) {
+        run.kind = DestKindUserAccount;
+        run.remoteShell = RsyncCommand::interactiveSudo(UserName);
+    } else {
+        run.kind = DestKindFolder;
+    }
+    return run;
+}

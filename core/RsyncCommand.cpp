@@ -1,0 +1,83 @@
+#include "RsyncCommand.h"
+
+#include "DestKind.h"
+#include "StandartMethods.h"
+
+namespace {
+
+const QChar Slash = QLatin1Char('/');
+
+// The item's folder relative to the home folder, "~" for the home folder itself.
+QString remoteFolder(const QString &itemPath)
+{
+    const qsizetype last = itemPath.lastIndexOf(Slash);
+    return last < 0 ? QStringLiteral("~") : itemPath.left(last);
+}
+
+QString remoteSide(const RsyncRun &run, const QString &path)
+{
+    return run.remoteUser + QLatin1Char('@') + run.remoteAddress + QLatin1Char(':') + path;
+}
+
+// The two operands as a send orders them: from here, to the destination.
+std::pair<QString, QString> sendOperands(const RsyncRun &run)
+{
+    const QString local = StandartMethods::AddFinFileAutoSave(run.home, run.itemPath, false);
+    const QString mark = RsyncCommand::isSingleFile(run.itemPath) ? QString() : QString(Slash);
+    switch (run.kind) {
+    case DestKindComputer: // by its own name into its folder there
+        return {local, remoteSide(run, remoteFolder(run.itemPath) + Slash)};
+    case DestKindUserAccount: // at the same place below the other account's home
+        return {local + mark,
+                QStringLiteral("env:")
+                    + StandartMethods::AddFinFileAutoSave(run.destinationRoot, run.itemPath, false) + mark};
+    default: // DestKindFolder: by its last name, directly in the folder
+        return {local + mark, StandartMethods::AddFinFileAutoSave(run.destinationRoot, run.itemPath, true) + mark};
+    }
+}
+
+std::pair<QString, QString> receiveOperands(const RsyncRun &run)
+{
+    if (run.kind != DestKindComputer) {
+        const auto [here, there] = sendOperands(run);
+        return {there, here};
+    }
+    const QString name = run.itemPath.section(Slash, -1);
+    const QString localParent = StandartMethods::AddFinFileAutoSave(run.home, run.itemPath, false).section(Slash, 0, -2);
+    return {remoteSide(run, remoteFolder(run.itemPath) + Slash + name), localParent + Slash};
+}
+
+} // namespace
+
+namespace RsyncCommand {
+
+bool isSingleFile(const QString &itemPath)
+{
+    return itemPath.endsWith(QLatin1String(".plist"), Qt::CaseInsensitive);
+}
+
+QStringList arguments(const RsyncRun &run)
+{
+    QStringList arguments{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+                          QStringLiteral("--progress"), QStringLiteral("--mkpath")};
+    if (run.kind == DestKindComputer || run.kind == DestKindUserAccount)
+        arguments << QStringLiteral("-e") << run.remoteShell;
+    const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
+    arguments << source << target;
+    if (run.dryRun)
+        arguments << QStringLiteral("--dry-run");
+    return arguments;
+}
+
+QString interactiveSsh(const QProcessEnvironment &environment)
+{
+    const QString configured = environment.value(QStringLiteral("RSYNC_RSH"));
+    return configured.isEmpty() ? QStringLiteral("ssh -o ConnectTimeout=20") : configured;
+}
+
+QString interactiveSudo(const QString &account)
+{
+    return QStringLiteral("sudo -u ") + account + QStringLiteral(" -p Password:");
+}
+
+} // namespace RsyncCommand

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One rsync run for one item of a copy: everything its command line is made
+// of. Interactive and scheduled copies build their runs from the same data;
+// they differ only in the remote shell.
+struct RsyncRun
+{
+    qint32 kind = 0;              // DestKindFolder, DestKindComputer or DestKindUserAccount
+    bool toThisComputer = false;  // from the destination back here (Receive, Restore)
+    QString home;                 // this user's home folder
+    QString itemPath;             // the item, relative to the home folder: "Library/Mail"
+    QString destinationRoot;      // folder: the chosen folder; user account: that account's home
+    QString remoteUser;           // computer: the login there
+    QString remoteAddress;        // computer: its address
+    QString remoteShell;          // computer and user account: rsync's remote shell
+    bool dryRun = false;          // the sizing pass
+};
+
+namespace RsyncCommand {
+
+// An item ending in ".plist" is a single file; every other item is a folder.
+bool isSingleFile(const QString &itemPath);
+
+// rsync's arguments for `run`, the program itself left out. Each operand is one
+// argument, unescaped: rsync protects the paths it hands to a remote side.
+//  - folder: <home>/<item>/ and <root>/<last name of item>/;
+//  - user account: <home>/<item>/ and env:<root>/<item>/, the remote shell
+//    running the other side as that account;
+//  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
+//    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
+//    parent being "~" for an item directly in the home folder.
+// An item ending in ".plist" is a single file: no "/" ends its local and folder
+// operands. Missing parent folders of the target are created.
+QStringList arguments(const RsyncRun &run);
+
+// The remote shell of a copy to a computer that a user watches: RSYNC_RSH of
+// `environment` when it is set, otherwise ssh giving up a connection after a while.
+QString interactiveSsh(const QProcessEnvironment &environment);
+// The remote shell of a copy to another account of this computer that a user
+// watches: sudo asks for the password with the prompt "Password:".
+QString interactiveSudo(const QString &account);
+
+} // namespace RsyncCommand

@@ -1,0 +1,256 @@
+// Times archives to a folder through the copy engine against the same rsync
+// runs started directly, on the same files, in a temporary home; reports the
+// ratio of wall times, the engine's own CPU time, the longest pause of the
+// event loop during the engine's copies, and how the output readers and the
+// log scale with the size of the output. Run by scripts/bench.
+#include "CopyFixture.h"
+#include "OutputRecords.h"
+#include "RsyncOutput.h"
+#include "TestFiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+struct Settings
+{
+    int smallFiles = 10000;
+    int largeFiles = 3;
+    int largeMegabytes = 64;
+    int rounds = 5;
+};
+
+double cpuSeconds()
+{
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+void makeSources(CopyFixture &copy, const Settings &settings)
+{
+    QRandomGenerator random(14);
+    for (int i = 0; i < settings.smallFiles; ++i) {
+        QByteArray content(int(random.bounded(100, 4000)), Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+        writeFile(copy.inHome(QStringLiteral("Documents/Small/%1/file %2.txt").arg(i / 100).arg(i)), content);
+    }
+    for (int i = 0; i < settings.largeFiles; ++i) {
+        QByteArray content(settings.largeMegabytes << 20, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(content.data()), content.size() / 4);
+        writeFile(copy.inHome(QStringLiteral("Pictures/Large/large %1.bin").arg(i)), content);
+    }
+    copy.addFolder(QStringLiteral("Small"), QStringLiteral("Documents/Small"));
+    copy.addFolder(QStringLiteral("Large"), QStringLiteral("Pictures/Large"));
+}
+
+struct EngineRun
+{
+    double wall = 0;
+    double cpu = 0;
+    qint64 longestPauseMs = 0;
+    bool completed = false;
+};
+
+// One archive through the engine into a new destination folder.
+EngineRun archiveThroughEngine(CopyFixture &copy, int round)
+{
+    copy.addDestination(QStringLiteral("Engine %1").arg(round));
+    EngineRun run;
+    QElapsedTimer sinceBeat;
+    QTimer heartbeat;
+    heartbeat.setInterval(10);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        run.longestPauseMs = std::max(run.longestPauseMs, sinceBeat.restart());
+    });
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    sinceBeat.start();
+    heartbeat.start();
+    run.completed = copy.copy(false, 600000) && copy.engine.StatusValue == QLatin1String("Copy Completed");
+    run.wall = wall.nsecsElapsed() / 1e9;
+    run.cpu = cpuSeconds() - cpuBefore;
+    return run;
+}
+
+// The same runs as the engine's, started directly: every dry run, then every real run.
+QList<QStringList> directRuns(CopyFixture &copy, const QString &destination)
+{
+    QList<QStringList> runs;
+    for (const bool dryRun : {true, false}) {
+        for (const QString &folder : copy.app.FolderFinPath) {
+            QStringList arguments{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+                                  QStringLiteral("--progress"), QStringLiteral("--mkpath"),
+                                  copy.inHome(folder) + QLatin1Char('/'),
+                                  destination + QLatin1Char('/') + folder.section(QLatin1Char('/'), -1) + QLatin1Char('/')};
+            if (dryRun)
+                arguments << QStringLiteral("--dry-run");
+            runs.append(arguments);
+        }
+    }
+    return runs;
+}
+
+// rsync as a user runs it at a terminal: on a pseudo-terminal whose output is
+// read as it comes (rsync then writes line by line).
+double archiveOnTerminal(const QString &rsync, const QList<QStringList> &runs)
+{
+    PtySession terminal;
+    qsizetype next = 0;
+    bool done = false;
+    const auto startNext = [&] {
+        if (next == runs.size())
+            done = true;
+        else
+            terminal.Execute(rsync, runs[next++], QProcessEnvironment::systemEnvironment());
+    };
+    QObject::connect(&terminal, &PtySession::DataAvailable, [&] { terminal.ReadAll(); });
+    QObject::connect(&terminal, &PtySession::Completed, [&] { startNext(); });
+    QElapsedTimer wall;
+    wall.start();
+    startNext();
+    if (!QTest::qWaitFor([&] { return done; }, 600000))
+        qFatal("rsync at a terminal did not end");
+    return wall.nsecsElapsed() / 1e9;
+}
+
+// rsync with its output thrown away (rsync then writes in blocks).
+double archiveToNowhere(const QString &rsync, const QList<QStringList> &runs)
+{
+    QElapsedTimer wall;
+    wall.start();
+    for (const QStringList &arguments : runs) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(rsync, arguments);
+        process.waitForFinished(-1);
+    }
+    return wall.nsecsElapsed() / 1e9;
+}
+
+// Nanoseconds per byte for the readers over rsync output of `files` transferred files.
+double readerCost(int files)
+{
+    QString output = QStringLiteral("sending incremental file list\r\n");
+    for (int i = 0; i < files; ++i)
+        output += QStringLiteral("Documents/Small/%1/file %2.txt\r\n\r          1,234  50%    0.00kB/s    0:00:00  "
+                                 "\r          2,468 100%    1.18MB/s    0:00:00 (xfr#%2, to-chk=%3/%4)\r\n")
+                      .arg(i / 100).arg(i).arg(files - i).arg(files + 1);
+    QElapsedTimer timer;
+    timer.start();
+    OutputRecords records;
+    qint64 transferred = 0;
+    int logins = 0;
+    for (qsizetype at = 0; at < output.size(); at += 4096) {
+        for (const QString &record : records.add(output.mid(at, 4096))) {
+            if (const std::optional<qint64> bytes = RsyncOutput::transferredBytes(record))
+                transferred += *bytes;
+            else
+                logins += RsyncOutput::isLogin(record);
+        }
+    }
+    const bool judged = RsyncOutput::verdict(output, 0) == RsyncOutput::RunVerdict::Succeeded;
+    const double cost = double(timer.nsecsElapsed()) / double(output.size());
+    if (transferred != qint64(files) * 2468 || logins != 1 || !judged)
+        qFatal("the readers misread the benchmark's output");
+    return cost;
+}
+
+// Nanoseconds per byte for logging `pieces` pieces of output of 4 KB.
+double logCost(CopyFixture &copy, int pieces)
+{
+    const QString piece(4096, QLatin1Char('x'));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < pieces; ++i)
+        copy.app.WriteToLog(piece);
+    return double(timer.nsecsElapsed()) / (double(pieces) * piece.size());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    Settings settings;
+    const QStringList arguments = application.arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        const int value = arguments[i + 1].toInt();
+        if (arguments[i] == QLatin1String("--files"))
+            settings.smallFiles = value;
+        else if (arguments[i] == QLatin1String("--rounds"))
+            settings.rounds = value;
+        else if (arguments[i] == QLatin1String("--large-mb"))
+            settings.largeMegabytes = value;
+    }
+
+    CopyFixture copy;
+    copy.app.GrowlEnabled = false;
+    makeSources(copy, settings);
+    const QString rsync = copy.app.MyResourcesFolder + QStringLiteral("/rsync");
+    std::printf("%d small files and %d files of %d MB in two folders, %d rounds\n", settings.smallFiles,
+                settings.largeFiles, settings.largeMegabytes, settings.rounds);
+    archiveToNowhere(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Warm-up")))); // fills the page cache
+
+    QList<double> toTerminal, toNowhere, engineCpus;
+    qint64 longestPause = 0;
+    for (int round = 1; round <= settings.rounds; ++round) {
+        // Each goes first in turn, so that none always meets a warmer cache.
+        EngineRun engine;
+        double terminal = 0;
+        double nowhere = 0;
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((round + turn) % 3) {
+            case 0:
+                engine = archiveThroughEngine(copy, round);
+                break;
+            case 1:
+                terminal = archiveOnTerminal(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Terminal %1").arg(round))));
+                break;
+            default:
+                nowhere = archiveToNowhere(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Nowhere %1").arg(round))));
+                break;
+            }
+        }
+        if (!engine.completed) {
+            std::printf("round %d: the engine's copy did not complete: %s\n", round, qPrintable(copy.engine.StatusValue));
+            return 1;
+        }
+        std::printf("round %d: engine %.3f s (own CPU %.3f s, longest pause %lld ms), rsync at a terminal %.3f s, "
+                    "rsync to /dev/null %.3f s\n",
+                    round, engine.wall, engine.cpu, static_cast<long long>(engine.longestPauseMs), terminal, nowhere);
+        toTerminal << engine.wall / terminal;
+        toNowhere << engine.wall / nowhere;
+        engineCpus << engine.cpu;
+        longestPause = std::max(longestPause, engine.longestPauseMs);
+    }
+    std::printf("median ratio of wall times: engine / rsync at a terminal %.3f, engine / rsync to /dev/null %.3f\n",
+                median(toTerminal), median(toNowhere));
+    std::printf("engine's own CPU time: median %.3f s per copy; longest pause of the event loop: %lld ms\n",
+                median(engineCpus), static_cast<long long>(longestPause));
+    std::printf("output readers: %.2f ns per byte for %d files, %.2f ns per byte for %d files\n",
+                readerCost(settings.smallFiles), settings.smallFiles, readerCost(4 * settings.smallFiles),
+                4 * settings.smallFiles);
+    std::printf("log: %.2f ns per byte for 250 pieces of 4 KB, %.2f ns per byte for 1000 more\n", logCost(copy, 250),
+                logCost(copy, 1000));
+    return 0;
+}

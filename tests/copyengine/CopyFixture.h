@@ -1,0 +1,53 @@
+#pragma once
+
+#include "App.h"
+#include "CopyEngine.h"
+#include "FakeCopyHost.h"
+#include "Prompt.h"
+#include "TestHome.h"
+
+#include <QStringList>
+
+// A copy engine in a temporary home, with real rsync: the application's
+// tables filled by the test, a destination list of folders outside the home,
+// the message boxes and the notices kept instead of shown.
+class CopyFixture
+{
+public:
+    CopyFixture();
+    ~CopyFixture();
+
+    CopyFixture(const CopyFixture &) = delete;
+    CopyFixture &operator=(const CopyFixture &) = delete;
+
+    // A path below the home folder.
+    QString inHome(const QString &relative) const;
+    void addApplication(const QString &name, const QString &path, bool ticked = true);
+    void addFolder(const QString &name, const QString &path, bool ticked = true);
+    // A destination folder outside the home (made when missing), selected on
+    // the folder page; gives its path.
+    QString addDestination(const QString &name);
+    // Starts a copy to the destination, or back from it, and waits for its end.
+    bool copy(bool back, int timeoutMs = 60000);
+    // The messages logged so far, without their time stamps.
+    QStringList messages() const;
+
+    TestHome home;
+    App app;
+    FakeCopyHost host;
+    CopyEngine engine{host, app};
+    QStringList boxes;
+    QStringList notices;
+
+private:
+    class BoxRecorder : public Prompt
+    {
+    public:
+        explicit BoxRecorder(QStringList &boxes) : m_boxes(boxes) {}
+        void message(const QString &text) override { m_boxes.append(text); }
+
+    private:
+        QStringList &m_boxes;
+    };
+    BoxRecorder m_prompt{boxes};
+};

@@ -1,0 +1,503 @@
+// Copies through the engine with the real rsync, in a temporary home. Runs as
+// the first test account of with-services (an ordinary account, for which a
+// read-only folder is read-only), which also logs in to its sshd.
+#include "CopyFixture.h"
+#include "DestKind.h"
+#include "ProgressScale.h"
+#include "ShellRun.h"
+#include "Strings.h"
+#include "TestFiles.h"
+#include "TestServices.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int copyTimeout = 120000;
+
+// Every entry below `folder`: its path there and, for a file, its content.
+QMap<QString, QByteArray> treeOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        tree.insert(relative, entries.fileInfo().isDir() ? QByteArray("<folder>") : readFile(path));
+    }
+    return tree;
+}
+
+// Dates the file `days` from now.
+void setModified(const QString &path, int days)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(days), QFileDevice::FileModificationTime));
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// True when `expected` appears in `messages` in this order, each as the start
+// of a message.
+bool inOrder(const QStringList &messages, const QStringList &expected, QString *missing)
+{
+    qsizetype next = 0;
+    for (const QString &message : messages) {
+        if (next < expected.size() && message.startsWith(expected[next]))
+            ++next;
+    }
+    if (next < expected.size())
+        *missing = expected[next];
+    return next == expected.size();
+}
+
+// The processes of a process group that have not ended, zombies left out.
+int liveProcessesOfGroup(pid_t group)
+{
+    int live = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (entry.toInt() <= 0 || !file.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...", the name may hold blanks.
+        const QByteArray stat = file.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[0] != "Z" && fields[2].toInt() == group)
+            ++live;
+    }
+    return live;
+}
+
+// The copy ended before any run of rsync, with these message boxes.
+void verifyEndedBeforeAnyRun(const CopyFixture &copy, const QStringList &boxes)
+{
+    QCOMPARE(copy.boxes, boxes);
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
+    const QStringList messages = copy.messages();
+    QCOMPARE(messages.filter(QStringLiteral("The command is: ")), QStringList());
+    QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
+    QVERIFY(!copy.host.progressVisible);
+}
+
+QString copyFailed()
+{
+    return Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
+}
+
+QString failureNotice()
+{
+    return QStringLiteral("NotifBrivel|Brivel|") + Strings::SomeErrorsOccuredStr() + QLatin1Char(' ')
+        + Strings::PleaseCheckLogFileStr();
+}
+
+} // namespace
+
+class TestCopyEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void archiveAndRestore();
+    void nothingToRestore_data();
+    void nothingToRestore();
+    void collidingItemsRefused();
+    void destinationRecordedAtStart();
+    void copyThatCannotStart_data();
+    void copyThatCannotStart();
+    void stopThenCopyAgain_data();
+    void stopThenCopyAgain();
+    void failedCopy_data();
+    void failedCopy();
+    void copyToComputer();
+
+private:
+    // Awkward names: blanks, quotes, a leading "-", non-ASCII, an empty file,
+    // a hard link; a ".plist" application.
+    void makeAwkwardSources(CopyFixture &copy);
+};
+
+void TestCopyEngine::initTestCase()
+{
+    QVERIFY2(!TestServices::setting("BRIVEL_TEST_USER").isEmpty(),
+             TestServices::whyMissing("the test accounts", "BRIVEL_TEST_SSH_ERROR").constData());
+    const passwd *account = getpwnam(qPrintable(TestServices::setting("BRIVEL_TEST_USER")));
+    QVERIFY2(account && account->pw_uid == getuid(),
+             "run this test as the first test account (tests/support/as-test-account)");
+}
+
+void TestCopyEngine::makeAwkwardSources(CopyFixture &copy)
+{
+    const QString book = QStringLiteral("Library/Application Support/Address Book");
+    writeFile(copy.inHome(book + QStringLiteral("/It's \"mine\".abcddb")), QByteArray(3000, 'a'));
+    writeFile(copy.inHome(book + QStringLiteral("/-x")), "dash\n");
+    writeFile(copy.inHome(book + QStringLiteral("/empty")), QByteArray());
+    writeFile(copy.inHome(book + QStringLiteral("/Images/été ü.png")), QByteArray(70000, 'p'));
+    writeFile(copy.inHome(QStringLiteral("Library/Preferences/com.example.app.plist")), "<plist/>\n");
+    writeFile(copy.inHome(QStringLiteral("Library/Mail/inbox")), "not ticked\n");
+    const QString documents = QStringLiteral("Mes Documents/-l'été \"x\"");
+    writeFile(copy.inHome(documents + QStringLiteral("/a b.txt")), QByteArray(1234, 'b'));
+    writeFile(copy.inHome(documents + QStringLiteral("/$HOME *")), "star\n");
+    QVERIFY(QDir().mkpath(copy.inHome(documents + QStringLiteral("/sub"))));
+    QCOMPARE(::link(QFile::encodeName(copy.inHome(documents + QStringLiteral("/a b.txt"))).constData(),
+                    QFile::encodeName(copy.inHome(documents + QStringLiteral("/sub/link to a b"))).constData()),
+             0);
+
+    copy.addApplication(QStringLiteral("Address Book"), book);
+    copy.addApplication(QStringLiteral("Mail"), QStringLiteral("Library/Mail"), false);
+    copy.addApplication(QStringLiteral("Preferences"), QStringLiteral("Library/Preferences/com.example.app.plist"));
+    copy.addFolder(QStringLiteral("-l'été \"x\""), documents);
+}
+
+void TestCopyEngine::archiveAndRestore()
+{
+    CopyFixture copy;
+    makeAwkwardSources(copy);
+    const QString book = QStringLiteral("Library/Application Support/Address Book");
+    const QString documents = QStringLiteral("Mes Documents/-l'été \"x\"");
+    const QString backup = copy.addDestination(QStringLiteral("Backup Disk"));
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(copy.notices, QStringList{QStringLiteral("NotifBrivel|Brivel|Copy Completed")});
+    // Each item by its last name, directly in the destination; the unticked one not.
+    QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("-l'été \"x\""), QStringLiteral("Address Book"),
+                          QStringLiteral("com.example.app.plist")}));
+    QCOMPARE(treeOf(backup + QStringLiteral("/Address Book")), treeOf(copy.inHome(book)));
+    QCOMPARE(readFile(backup + QStringLiteral("/com.example.app.plist")), QByteArray("<plist/>\n"));
+    const QString archived = backup + QStringLiteral("/-l'été \"x\"");
+    QCOMPARE(treeOf(archived), treeOf(copy.inHome(documents)));
+    QCOMPARE(inodeOf(archived + QStringLiteral("/sub/link to a b")), inodeOf(archived + QStringLiteral("/a b.txt")));
+
+    const QStringList messages = copy.messages();
+    QString missing;
+    QVERIFY2(inOrder(messages,
+                     {QStringLiteral("Starting copy"), QStringLiteral("Local copy to folder"),
+                      QStringLiteral("Starting copying files for Address Book"), QStringLiteral("The command is: "),
+                      QStringLiteral("FirstDataAvailable For Dry Run"), QStringLiteral("Logged in, starting dry run"),
+                      QStringLiteral("Local copy to folder"), QStringLiteral("Starting copying files for Preferences"),
+                      QStringLiteral("The command is: "), QStringLiteral("FirstDataAvailable For Dry Run"),
+                      QStringLiteral("Local copy to folder"),
+                      QStringLiteral("Starting copying files for -l'été \"x\""), QStringLiteral("The command is: "),
+                      // 3000 + 5 + 0 + 70000, 9, 1234 + 5 and the hard link's 1234 once more
+                      QStringLiteral("Totalbytes to copy : 75487"), QStringLiteral("Local copy to folder"),
+                      QStringLiteral("Starting copying files for Address Book"), QStringLiteral("The command is: "),
+                      QStringLiteral("FirstDataAvailable"), QStringLiteral("Logged in, starting copy"),
+                      QStringLiteral("Copy completed"), QStringLiteral("Starting copying files for Preferences"),
+                      QStringLiteral("Copy completed"), QStringLiteral("Starting copying files for -l'été \"x\""),
+                      QStringLiteral("Copy completed"), QStringLiteral("Quit CopyAllLocal"),
+                      QStringLiteral("Copy finished")},
+                     &missing),
+             qPrintable(QStringLiteral("not logged in order: ") + missing));
+    QStringList commands;
+    for (const QString &message : messages) {
+        if (message.startsWith(QLatin1String("The command is: ")))
+            commands.append(message.mid(16));
+    }
+    QCOMPARE(commands.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(commands[i].endsWith(QLatin1String(" --dry-run")), i < 3);
+    // The logged command line is one a shell runs as the engine ran it.
+    const ShellRun dryRun(QStringLiteral("env"), {QStringLiteral("LC_ALL=C"), QStringLiteral("sh"), QStringLiteral("-c"), commands[0]});
+    QCOMPARE(dryRun.exitCode(), 0);
+    QVERIFY2(dryRun.result().contains(QLatin1String("total size is 73,005")), qPrintable(dryRun.result()));
+
+    // The bar moved forward within its scale, and is put away at the end.
+    const QList<qint32> &values = copy.host.progressValues;
+    QVERIFY(values.size() > 2);
+    QVERIFY(std::is_sorted(values.begin(), values.end() - 1));
+    QVERIFY(values[values.size() - 2] > 0 && values[values.size() - 2] <= ProgressScale);
+    QCOMPARE(values.last(), 0);
+    QCOMPARE(copy.host.progressMaximum, 0);
+    QVERIFY(!copy.host.progressVisible);
+    QCOMPARE(copy.host.enablingChecks, 1);
+    QCOMPARE(copy.host.discoveryCleanings, 1);
+
+    // Restore: what went missing or is older here comes back, what exists only
+    // here goes; a file changed here since (newer) is kept, as rsync -u does.
+    const QString book1 = copy.inHome(book + QStringLiteral("/It's \"mine\".abcddb"));
+    writeFile(book1, "older here");
+    setModified(book1, -1);
+    QVERIFY(QFile::remove(copy.inHome(book + QStringLiteral("/Images/été ü.png"))));
+    writeFile(copy.inHome(documents + QStringLiteral("/only here")), "local only\n");
+    writeFile(copy.inHome(documents + QStringLiteral("/$HOME *")), "newer here\n");
+    setModified(archived + QStringLiteral("/$HOME *"), -1);
+    QVERIFY(copy.copy(true, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(treeOf(copy.inHome(book)), treeOf(backup + QStringLiteral("/Address Book")));
+    QVERIFY(!QFile::exists(copy.inHome(documents + QStringLiteral("/only here"))));
+    QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/$HOME *"))), QByteArray("newer here\n"));
+    QCOMPARE(readFile(copy.inHome(QStringLiteral("Library/Mail/inbox"))), QByteArray("not ticked\n"));
+}
+
+void TestCopyEngine::nothingToRestore_data()
+{
+    QTest::addColumn<bool>("hasPreferences");
+    QTest::addColumn<QByteArray>("preferences");
+    QTest::addColumn<int>("documents"); // 0 no backup, 1 an empty folder, 2 a file in it
+    QTest::addColumn<QString>("item");
+    QTest::newRow("folder, no backup") << true << QByteArray("<plist/>") << 0 << QStringLiteral("Docs");
+    QTest::newRow("folder, empty backup") << true << QByteArray("<plist/>") << 1 << QStringLiteral("Docs");
+    QTest::newRow("application, no backup") << false << QByteArray() << 2 << QStringLiteral("Preferences");
+    QTest::newRow("application, empty backup") << true << QByteArray() << 2 << QStringLiteral("Preferences");
+}
+
+void TestCopyEngine::nothingToRestore()
+{
+    QFETCH(bool, hasPreferences);
+    QFETCH(QByteArray, preferences);
+    QFETCH(int, documents);
+    QFETCH(QString, item);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Library/Preferences/com.example.app.plist")), "<plist/>\n");
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "local\n");
+    copy.addApplication(QStringLiteral("Preferences"), QStringLiteral("Library/Preferences/com.example.app.plist"));
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+    if (hasPreferences)
+        writeFile(backup + QStringLiteral("/com.example.app.plist"), preferences);
+    if (documents > 0)
+        QVERIFY(QDir().mkpath(backup + QStringLiteral("/Docs")));
+    if (documents > 1)
+        writeFile(backup + QStringLiteral("/Docs/letter"), "backup\n");
+
+    QVERIFY(copy.copy(true));
+    verifyEndedBeforeAnyRun(copy, {QStringLiteral("There is nothing to restore for ") + item + QStringLiteral(". Copy Canceled.")});
+    QCOMPARE(readFile(copy.inHome(QStringLiteral("Documents/Docs/letter"))), QByteArray("local\n"));
+    QCOMPARE(readFile(copy.inHome(QStringLiteral("Library/Preferences/com.example.app.plist"))), QByteArray("<plist/>\n"));
+}
+
+void TestCopyEngine::collidingItemsRefused()
+{
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Library/Mail/inbox")), "new\n");
+    writeFile(copy.inHome(QStringLiteral("Archives/Mail/inbox")), "old\n");
+    copy.addApplication(QStringLiteral("Mail"), QStringLiteral("Library/Mail"));
+    copy.addFolder(QStringLiteral("Old mail"), QStringLiteral("Archives/Mail"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+
+    QVERIFY(copy.copy(false));
+    verifyEndedBeforeAnyRun(copy, {QStringLiteral("\"Mail\" and \"Old mail\" would both be copied to \"Mail\" in the "
+                                                  "destination folder. Copy Canceled.")});
+    QVERIFY(QDir(backup).isEmpty());
+}
+
+// A change of the selection during a copy does not send the later items elsewhere.
+void TestCopyEngine::destinationRecordedAtStart()
+{
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    writeFile(copy.inHome(QStringLiteral("Pictures/holidays.png")), "png\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.addFolder(QStringLiteral("Pictures"), QStringLiteral("Pictures"));
+    const QString first = copy.addDestination(QStringLiteral("First"));
+    const QString second = copy.addDestination(QStringLiteral("Second"));
+    copy.host.list.selected = 0;
+
+    copy.engine.LaunchCopy(false);
+    copy.host.list.selected = 1;
+    copy.host.index = DestKindComputer;
+    QTRY_VERIFY_WITH_TIMEOUT(!copy.engine.Copying, copyTimeout);
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(readFile(first + QStringLiteral("/Docs/letter")), QByteArray("letter\n"));
+    QCOMPARE(readFile(first + QStringLiteral("/Pictures/holidays.png")), QByteArray("png\n"));
+    QVERIFY(QDir(second).isEmpty());
+}
+
+void TestCopyEngine::copyThatCannotStart_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("no destination kind") << DestKindNone << -1 << false << QStringList();
+    QTest::newRow("no destination selected") << DestKindFolder << -1 << false << QStringList();
+    QTest::newRow("destination folder gone")
+        << DestKindFolder << 0 << true << QStringList{QStringLiteral("The file \"Backup\" doesn't seem to exist.")};
+    QTest::newRow("computer, no credentials to ask") << DestKindComputer << 0 << false << QStringList();
+}
+
+void TestCopyEngine::copyThatCannotStart()
+{
+    QFETCH(qint32, kind);
+    QFETCH(int, row);
+    QFETCH(bool, folderGone);
+    QFETCH(QStringList, boxes);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+    if (folderGone)
+        QVERIFY(QDir(backup).removeRecursively());
+    if (kind == DestKindComputer)
+        copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    copy.host.index = kind;
+    copy.host.list.selected = row;
+
+    QVERIFY(copy.copy(false));
+    verifyEndedBeforeAnyRun(copy, boxes);
+}
+
+void TestCopyEngine::stopThenCopyAgain_data()
+{
+    QTest::addColumn<bool>("duringRealRun");
+    QTest::newRow("before the first run") << false;
+    QTest::newRow("during a real run") << true;
+}
+
+void TestCopyEngine::stopThenCopyAgain()
+{
+    QFETCH(bool, duringRealRun);
+
+    CopyFixture copy;
+    // Large files, quick to make: rsync reads their holes as zeros and writes them whole.
+    for (int i = 0; i < 4; ++i) {
+        QFile file(copy.inHome(QStringLiteral("Large/part %1.bin").arg(i)));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(512) << 20));
+    }
+    writeFile(copy.inHome(QStringLiteral("Small/a")), QByteArray(1000, 'a'));
+    writeFile(copy.inHome(QStringLiteral("Small/b/c")), QByteArray(3000, 'c'));
+    copy.addFolder(QStringLiteral("Large"), QStringLiteral("Large"));
+    copy.addFolder(QStringLiteral("Small"), QStringLiteral("Small"), false);
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+
+    copy.engine.LaunchCopy(false);
+    pid_t run = 0;
+    if (duringRealRun) {
+        QTRY_VERIFY_WITH_TIMEOUT(copy.engine.ShellSync2.isRunning(), copyTimeout);
+        run = copy.engine.ShellSync2.processId();
+    }
+    // The Stop button.
+    copy.engine.StatusIt(QString());
+    copy.engine.FinSync(false);
+    QVERIFY(!copy.engine.Copying);
+    QVERIFY(!copy.engine.DryShell.isRunning() && !copy.engine.ShellSync2.isRunning());
+    if (run)
+        QTRY_COMPARE(liveProcessesOfGroup(run), 0);
+    QCOMPARE(copy.engine.StatusValue, QString());
+    // Nothing of the stopped copy goes on: no step that was on its way runs.
+    const qsizetype stoppedAt = copy.messages().size();
+    QVERIFY(!QTest::qWaitFor([&] { return copy.messages().size() > stoppedAt; }, 300));
+    QCOMPARE(copy.messages().last(), QStringLiteral("Copy finished"));
+
+    // The next copy starts afresh.
+    copy.app.FolderToDo = {false, true};
+    copy.host.progressValues.clear();
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(treeOf(backup + QStringLiteral("/Small")), treeOf(copy.inHome(QStringLiteral("Small"))));
+    const QStringList again = copy.messages().mid(stoppedAt);
+    QCOMPARE(again.filter(QStringLiteral("Starting copying files for Large")), QStringList());
+    QCOMPARE(again.filter(QStringLiteral("Totalbytes to copy : ")), QStringList{QStringLiteral("Totalbytes to copy : 4000")});
+    // The bar ends at its maximum before it is put away.
+    const QList<qint32> &values = copy.host.progressValues;
+    QCOMPARE(values.mid(values.size() - 2), (QList<qint32>{ProgressScale, 0}));
+}
+
+void TestCopyEngine::failedCopy_data()
+{
+    QTest::addColumn<int>("problem"); // 0 a missing source, 1 a read-only destination, 2 an unreadable file
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("source missing: the dry run fails") << 0 << QStringLiteral("failed: No such file or directory (2)");
+    QTest::newRow("read-only destination folder")
+        << 1 << QStringLiteral("Cannot create the folder %1/Docs: Permission denied");
+    // The dry run lists the file without reading it.
+    QTest::newRow("unreadable file: the real run fails") << 2 << QStringLiteral("failed to open");
+}
+
+void TestCopyEngine::failedCopy()
+{
+    QFETCH(int, problem);
+    QFETCH(QString, reason);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.addFolder(QStringLiteral("Missing"), QStringLiteral("Documents/Missing"), problem == 0);
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+    if (problem == 1)
+        QVERIFY(QFile::setPermissions(backup, QFile::ReadOwner | QFile::ExeOwner));
+    if (problem == 2) {
+        writeFile(copy.inHome(QStringLiteral("Documents/Docs/secret")), "secret\n");
+        QVERIFY(QFile::setPermissions(copy.inHome(QStringLiteral("Documents/Docs/secret")), {}));
+    }
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, copyFailed());
+    QCOMPARE(copy.notices, QStringList{failureNotice()});
+    // rsync's own output is logged as it came, the engine's lines say why it ended.
+    QVERIFY2(copy.app.TheLog.contains(reason.arg(backup)), qPrintable(copy.app.TheLog));
+    const QStringList messages = copy.messages();
+    QVERIFY(messages.contains(QStringLiteral("rsync ended with exit status 23")) || problem == 1);
+    QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
+    QCOMPARE(messages.filter(QStringLiteral("Quit CopyAllLocal")), QStringList());
+}
+
+// The remote step, with the credentials given as the credentials window gives
+// them, against the test sshd: the item lands at the same place below the
+// remote home, and comes back.
+void TestCopyEngine::copyToComputer()
+{
+    const QString port = TestServices::setting("BRIVEL_TEST_SSH_PORT");
+    QVERIFY2(!port.isEmpty(), TestServices::whyMissing("the OpenSSH server on 127.0.0.1", "BRIVEL_TEST_SSH_ERROR").constData());
+    const QString account = TestServices::setting("BRIVEL_TEST_USER");
+    const QString remoteHome = QString::fromLocal8Bit(getpwnam(qPrintable(account))->pw_dir);
+    qputenv("RSYNC_RSH", QStringLiteral("ssh -p %1 -o UserKnownHostsFile=%2 -o StrictHostKeyChecking=yes")
+                             .arg(port, TestServices::setting("BRIVEL_TEST_SSH_KNOWN_HOSTS"))
+                             .toUtf8());
+    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
+
+    CopyFixture copy;
+    const QString documents = QStringLiteral("Mes Documents/-l'été \"x\" $HOME");
+    writeFile(copy.inHome(documents + QStringLiteral("/a b.txt")), QByteArray(5000, 'b'));
+    writeFile(copy.inHome(documents + QStringLiteral("/sub/it's")), "quote\n");
+    copy.addFolder(QStringLiteral("Documents"), documents);
+    copy.host.index = DestKindComputer;
+    copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    copy.host.list.selected = 0;
+    const QString password = TestServices::setting("BRIVEL_TEST_PASSWORD");
+    const auto giveCredentials = [&] {
+        copy.engine.UserName = account;
+        copy.engine.password = password;
+        copy.engine.Authed = true;
+    };
+    const QString remote = remoteHome + QLatin1Char('/') + documents;
+    QDir(remoteHome + QStringLiteral("/Mes Documents")).removeRecursively();
+
+    giveCredentials();
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(copy.app.IP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(treeOf(remote), treeOf(copy.inHome(documents)));
+
+    QVERIFY(QDir(copy.inHome(documents)).removeRecursively());
+    giveCredentials();
+    QVERIFY(copy.copy(true, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(treeOf(copy.inHome(documents)), treeOf(remote));
+    QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
+    QVERIFY(!copy.app.TheLog.contains(password));
+    QDir(remoteHome + QStringLiteral("/Mes Documents")).removeRecursively();
+}
+
+QTEST_GUILESS_MAIN(TestCopyEngine)
+#include "tst_copyengine.moc"

@@ -1,0 +1,288 @@
+// The readers of rsync's output, on output recorded from the real rsync on a
+// terminal (data/record-rsync-output) and on lines as rsync 2.6 wrote them.
+#include "OutputRecords.h"
+#include "ProgressScale.h"
+#include "RsyncOutput.h"
+
+#include <QFile>
+#include <QtTest>
+
+using RsyncOutput::RunVerdict;
+
+namespace {
+
+QString recorded(const QString &name)
+{
+    QFile file(QStringLiteral(OUTPUT_DATA) + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the recording %s", qPrintable(file.fileName()));
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the readers found in a run's output, fed to them in pieces.
+struct Reading
+{
+    int logins = 0;
+    int transfers = 0;
+    qint64 transferred = 0;
+    QString tail;
+
+    bool operator==(const Reading &) const = default;
+};
+
+Reading read(const QString &output, qsizetype pieceSize)
+{
+    Reading reading;
+    OutputRecords records;
+    for (qsizetype at = 0; at < output.size(); at += pieceSize) {
+        for (const QString &record : records.add(output.mid(at, pieceSize))) {
+            reading.logins += RsyncOutput::isLogin(record);
+            if (const std::optional<qint64> bytes = RsyncOutput::transferredBytes(record)) {
+                ++reading.transfers;
+                reading.transferred += *bytes;
+            }
+        }
+    }
+    reading.tail = records.tail();
+    return reading;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RunVerdict)
+Q_DECLARE_METATYPE(std::optional<qint64>)
+Q_DECLARE_METATYPE(std::optional<qint32>)
+
+class TestRsyncOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordedRuns_data();
+    void recordedRuns();
+    void promptWaitsInTheTail();
+    void login_data();
+    void login();
+    void passwordPrompt_data();
+    void passwordPrompt();
+    void transferredBytes_data();
+    void transferredBytes();
+    void totalSize_data();
+    void totalSize();
+    void verdict_data();
+    void verdict();
+    void progressValue_data();
+    void progressValue();
+};
+
+void TestRsyncOutput::recordedRuns_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<int>("transfers");
+    QTest::addColumn<qint64>("transferred");
+    QTest::addColumn<qint64>("totalSize");
+    QTest::addColumn<RunVerdict>("verdict");
+
+    // Sizes of the recorded files: 1000 (with a hard link to it), 14, 32768, 0.
+    QTest::newRow("archive, dry run") << QStringLiteral("archive-dry-run.txt") << 0 << 0 << qint64(0)
+                                      << qint64(34782) << RunVerdict::Succeeded;
+    // The hard link counts in the total but is not transferred.
+    QTest::newRow("archive") << QStringLiteral("archive.txt") << 0 << 4 << qint64(33782) << qint64(34782)
+                             << RunVerdict::Succeeded;
+    QTest::newRow("archive, nothing changed") << QStringLiteral("archive-unchanged.txt") << 0 << 0 << qint64(0)
+                                              << qint64(34782) << RunVerdict::Succeeded;
+    QTest::newRow("restore, deleting a file") << QStringLiteral("restore.txt") << 0 << 1 << qint64(8)
+                                              << qint64(34790) << RunVerdict::Succeeded;
+    QTest::newRow("large file, progress rewritten") << QStringLiteral("large-file.txt") << 0 << 1
+                                                    << qint64(67108864) << qint64(67108864) << RunVerdict::Succeeded;
+    QTest::newRow("single .plist file") << QStringLiteral("plist-file.txt") << 0 << 1 << qint64(23) << qint64(23)
+                                        << RunVerdict::Succeeded;
+    QTest::newRow("pull from a remote side") << QStringLiteral("pull.txt") << 0 << 4 << qint64(33790)
+                                             << qint64(34790) << RunVerdict::Succeeded;
+    QTest::newRow("missing source, dry run") << QStringLiteral("missing-source-dry-run.txt") << 23 << 0 << qint64(0)
+                                             << qint64(0) << RunVerdict::Failed;
+    QTest::newRow("read-only backup") << QStringLiteral("read-only.txt") << 23 << 1 << qint64(4) << qint64(34794)
+                                      << RunVerdict::Failed;
+}
+
+// However the output is cut into pieces, the readers find the same.
+void TestRsyncOutput::recordedRuns()
+{
+    QFETCH(QString, file);
+    QFETCH(int, exitStatus);
+    QFETCH(int, transfers);
+    QFETCH(qint64, transferred);
+    QFETCH(qint64, totalSize);
+    QFETCH(RunVerdict, verdict);
+
+    const QString output = recorded(file);
+    const Reading whole = read(output, output.size());
+    QCOMPARE(whole.logins, 1);
+    QCOMPARE(whole.transfers, transfers);
+    QCOMPARE(whole.transferred, transferred);
+    QCOMPARE(whole.tail, QStringLiteral("\n"));
+    for (const qsizetype pieceSize : {1, 2, 3, 5, 8, 13, 64, 4096})
+        QVERIFY2(read(output, pieceSize) == whole, qPrintable(QStringLiteral("pieces of %1").arg(pieceSize)));
+
+    QCOMPARE(RsyncOutput::totalSize(output), totalSize);
+    QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
+}
+
+void TestRsyncOutput::promptWaitsInTheTail()
+{
+    OutputRecords records;
+    QCOMPARE(records.add(QStringLiteral("Warning: Permanently added '[127.0.0.1]:2222' (ED25519)\r\nbob@127.")),
+             QStringList{QStringLiteral("Warning: Permanently added '[127.0.0.1]:2222' (ED25519)")});
+    QCOMPARE(records.add(QStringLiteral("0.0.1's password: ")), QStringList());
+    QVERIFY(RsyncOutput::isPasswordPrompt(records.tail()));
+    records.clear();
+    QCOMPARE(records.add(QStringLiteral("\r\nsending incremental file list\r\n")),
+             (QStringList{QString(), QStringLiteral("\nsending incremental file list")}));
+    QVERIFY(!RsyncOutput::isPasswordPrompt(records.tail()));
+}
+
+void TestRsyncOutput::login_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("login");
+    QTest::newRow("rsync 3, send") << QStringLiteral("sending incremental file list") << true;
+    QTest::newRow("rsync 3, after a line feed") << QStringLiteral("\nsending incremental file list") << true;
+    QTest::newRow("rsync 3, pull") << QStringLiteral("receiving incremental file list") << true;
+    QTest::newRow("rsync 2.6") << QStringLiteral("\nbuilding file list ... done") << true;
+    QTest::newRow("letter case") << QStringLiteral("Sending Incremental File List  ") << true;
+    QTest::newRow("a file named after it") << QStringLiteral("sending incremental file list.txt") << false;
+    QTest::newRow("a file") << QStringLiteral("\nLibrary/Mail/") << false;
+}
+
+void TestRsyncOutput::login()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, login);
+    QCOMPARE(RsyncOutput::isLogin(record), login);
+}
+
+void TestRsyncOutput::passwordPrompt_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::addColumn<bool>("prompt");
+    QTest::newRow("sudo -p Password:") << QStringLiteral("Password:") << true;
+    QTest::newRow("ssh") << QStringLiteral("bob@127.0.0.1's password: ") << true;
+    QTest::newRow("after a line feed") << QStringLiteral("\nPassword:") << true;
+    QTest::newRow("a line being written") << QStringLiteral("         32,768   2%") << false;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void TestRsyncOutput::passwordPrompt()
+{
+    QFETCH(QString, tail);
+    QFETCH(bool, prompt);
+    QCOMPARE(RsyncOutput::isPasswordPrompt(tail), prompt);
+}
+
+void TestRsyncOutput::transferredBytes_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<std::optional<qint64>>("bytes");
+    QTest::newRow("rsync 3, grouped")
+        << QStringLiteral("      1,234,567 100%  573.06MB/s    0:00:00 (xfr#1, to-chk=2/4)") << std::optional<qint64>(1234567);
+    QTest::newRow("rsync 3, grouped with points")
+        << QStringLiteral("      1.234.567 100%  573,06MB/s    0:00:00 (xfr#1, to-chk=2/4)") << std::optional<qint64>(1234567);
+    QTest::newRow("rsync 2.6")
+        << QStringLiteral("      1234567 100%  573.06MB/s    0:00:00 (xfer#1, to-check=2/4)") << std::optional<qint64>(1234567);
+    // rsync 2.6 ends its progress line with a line end, not a CR.
+    QTest::newRow("rsync 2.6, after a line feed")
+        << QStringLiteral("\n        512 100%    0.00kB/s    0:00:00 (xfer#3, to-check=0/9)") << std::optional<qint64>(512);
+    QTest::newRow("empty file") << QStringLiteral("              0 100%    0.00kB/s    0:00:00 (xfr#2, to-chk=5/9)")
+                                << std::optional<qint64>(0);
+    QTest::newRow("no percentage: the number in front")
+        << QStringLiteral("   4096 bytes (xfer#3, to-check=0/1)") << std::optional<qint64>(4096);
+    QTest::newRow("blanks only in front") << QStringLiteral("     (xfr#1, to-chk=0/1)") << std::optional<qint64>(0);
+    QTest::newRow("intermediate progress")
+        << QStringLiteral("         32,768   2%   31.25MB/s    0:00:00  ") << std::optional<qint64>();
+    QTest::newRow("a file") << QStringLiteral("\nLibrary/Mail/1,000 100%") << std::optional<qint64>();
+}
+
+void TestRsyncOutput::transferredBytes()
+{
+    QFETCH(QString, record);
+    QFETCH(std::optional<qint64>, bytes);
+    QCOMPARE(RsyncOutput::transferredBytes(record), bytes);
+}
+
+void TestRsyncOutput::totalSize_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("rsync 3") << QStringLiteral("\r\ntotal size is 2,469,142  speedup is 6,974.98 (DRY RUN)\r\n")
+                             << qint64(2469142);
+    QTest::newRow("rsync 2.6") << QStringLiteral("\r\ntotal size is 2469142  speedup is 6974.98\r\n") << qint64(2469142);
+    QTest::newRow("none") << QStringLiteral("sending incremental file list\r\n") << qint64(0);
+    QTest::newRow("blanks only") << QStringLiteral("\r\ntotal size is   speedup is 0.00\r\n") << qint64(0);
+    QTest::newRow("the first of two") << QStringLiteral("total size is 12  speedup is 1.00\r\ntotal size is 34  speedup is 1.00")
+                                      << qint64(12);
+    QTest::newRow("a file named after it, not at the start")
+        << QStringLiteral("my total size is 99\r\ntotal size is 7  speedup is 1.00\r\n") << qint64(7);
+}
+
+void TestRsyncOutput::totalSize()
+{
+    QFETCH(QString, output);
+    QFETCH(qint64, size);
+    QCOMPARE(RsyncOutput::totalSize(output), size);
+}
+
+void TestRsyncOutput::verdict_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<RunVerdict>("verdict");
+
+    const QString error = QStringLiteral("\r\nrsync error: unexplained error (code 255) at io.c(232) [sender=3.5.0]\r\n");
+    const QString timeout = QStringLiteral("ssh: connect to host 10.0.0.9 port 22: Operation timed out\r\n");
+    const QString prompt = QStringLiteral("\r\nbob@10.0.0.9's password: ");
+    QTest::newRow("success") << QStringLiteral("total size is 7  speedup is 1.00\r\n") << 0 << RunVerdict::Succeeded;
+    QTest::newRow("files vanished") << QStringLiteral("file has vanished: \"/home/u/x\"\r\n") << 24
+                                    << RunVerdict::Succeeded;
+    QTest::newRow("rsync error") << error << 0 << RunVerdict::Failed;
+    QTest::newRow("failure without rsync error, such as a refused sudo")
+        << QStringLiteral("sudo: 2 incorrect password attempts\r\n") << 1 << RunVerdict::Failed;
+    QTest::newRow("a file named rsync error") << QStringLiteral("\nnotes/rsync error: why.txt\r\n") << 0
+                                              << RunVerdict::Succeeded;
+    QTest::newRow("ends asking for a password") << prompt << 0 << RunVerdict::AuthenticationFailed;
+    QTest::newRow("time-out") << timeout << 0 << RunVerdict::CannotConnect;
+    QTest::newRow("rsync error before time-out") << timeout + error << 255 << RunVerdict::Failed;
+    QTest::newRow("rsync error before password prompt") << error + prompt << 255 << RunVerdict::Failed;
+    QTest::newRow("killed") << QStringLiteral("sending incremental file list\r\n") << 137 << RunVerdict::Failed;
+}
+
+void TestRsyncOutput::verdict()
+{
+    QFETCH(QString, output);
+    QFETCH(int, exitStatus);
+    QFETCH(RunVerdict, verdict);
+    QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
+}
+
+void TestRsyncOutput::progressValue_data()
+{
+    QTest::addColumn<double>("transferred");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<std::optional<qint32>>("value");
+    QTest::newRow("size unknown") << 100.0 << 0.0 << std::optional<qint32>();
+    QTest::newRow("start") << 0.0 << 300.0 << std::optional<qint32>(0);
+    QTest::newRow("a third") << 100.0 << 300.0 << std::optional<qint32>(21845);
+    QTest::newRow("all") << 33782.0 << 33782.0 << std::optional<qint32>(ProgressScale);
+    QTest::newRow("more than the dry runs said") << 500.0 << 300.0 << std::optional<qint32>(ProgressScale);
+}
+
+void TestRsyncOutput::progressValue()
+{
+    QFETCH(double, transferred);
+    QFETCH(double, total);
+    QFETCH(std::optional<qint32>, value);
+    QCOMPARE(::progressValue(transferred, total), value);
+}
+
+QTEST_GUILESS_MAIN(TestRsyncOutput)
+#include "tst_rsyncoutput.moc"
