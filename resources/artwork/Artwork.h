@@ -17,11 +17,25 @@ struct Picture
     std::function<QImage()> draw;
 };
 
+// A picture of that size, fully transparent, to draw on.
+inline QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
+}
+
 // Pictures the core's accessors load.
 QList<Picture> corePictures();
 // Pictures of the main window's source tree.
 QList<Picture> mainWindowPictures();
 // Pictures the update and about windows show.
 QList<Picture> windowsPictures();
+// The destination kinds' pictures in the main window's top bar.
+QList<Picture> destinationKindPictures();
+// The buttons of the main window's action bar.
+QList<Picture> actionBarPictures();
+// The step guide's pictures and the add-destination button under the destination list.
+QList<Picture> stepGuidePictures();
 
 } // namespace Artwork

@@ -17,6 +17,9 @@ QList<Artwork::Picture> allPictures()
     pictures += Artwork::corePictures();
     pictures += Artwork::mainWindowPictures();
     pictures += Artwork::windowsPictures();
+    pictures += Artwork::destinationKindPictures();
+    pictures += Artwork::actionBarPictures();
+    pictures += Artwork::stepGuidePictures();
     return pictures;
 }
 

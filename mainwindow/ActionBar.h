@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ActionBarButtons.h"
+#include "ActionBarGeometry.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ResourcePictures;
+
+// The bar along the window's bottom edge: the add and info buttons, the
+// status text and the copy buttons. It draws from the state it is given and
+// reports presses, with their movements and their release.
+class ActionBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct State
+    {
+        qint32 Index = 0;
+        bool Copying = false;
+        bool GoDisabled = true;
+        bool AddDisabled = false;
+        bool InfoDisabled = false;
+        ActionBarButtons buttons;
+        QString StatusValue;
+        int statusLeft = 0;
+    };
+
+    // `state` is asked at every paint and refresh.
+    ActionBar(ResourcePictures &pictures, std::function<State()> state, QWidget *parent);
+
+    // The layout for the bar's width and the captions of the moment: the same
+    // before the first paint as at every paint.
+    ActionBarGeometry::Layout layout() const;
+    // Which buttons take presses: while a copy runs the Stop button always does.
+    ActionBarGeometry::Enabling enabling() const;
+    // Repaints the bar, first reporting its layout when that has changed
+    // since it was last reported. Call it, rather than update(), after a
+    // change of what the bar shows.
+    void Refresh();
+
+signals:
+    void layoutChanged(const ActionBarGeometry::Layout &layout);
+    // A press at x, y in the bar's own pixels, its movements while held, and its release.
+    void MouseDown(int x, int y);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ActionBarGeometry::Layout layout(const State &state) const;
+    static ActionBarGeometry::Enabling enabling(const State &state);
+    void reportLayout();
+    void drawPicture(QPainter &g, const QString &fileName, QPoint at);
+    // The first column of a middle piece, stretched over `place`.
+    void drawMiddle(QPainter &g, const QString &fileName, const QRect &place);
+    void drawCapsule(QPainter &g, const State &state, const ActionBarGeometry::Layout &at);
+
+    ResourcePictures &m_pictures;
+    std::function<State()> m_state;
+    std::optional<ActionBarGeometry::Layout> m_reported;
+    bool m_pressed = false;
+};
