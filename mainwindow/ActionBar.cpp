@@ -41,7 +41,6 @@ ActionBar::ActionBar(ResourcePictures &pictures, std::function<State()> state, Q
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
-    setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -76,7 +75,7 @@ void ActionBar::reportLayout()
     emit layoutChanged(now);
 }
 
-void ActionBar::Refresh()
+void ActionBar::refresh()
 {
     reportLayout();
     update();

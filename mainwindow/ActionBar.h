@@ -41,7 +41,7 @@ public:
     // Repaints the bar, first reporting its layout when that has changed
     // since it was last reported. Call it, rather than update(), after a
     // change of what the bar shows.
-    void Refresh();
+    void refresh();
 
 signals:
     void layoutChanged(const ActionBarGeometry::Layout &layout);

@@ -133,7 +133,8 @@ public:
     void Bottombar_MouseUp(int x, int y);
     // The action bar's buttons as a press follows them.
     ActionBarButtons BottombarButtons;
-    // The add and info buttons take no presses, drawn disabled.
+    // The add or the info button takes no presses and is drawn disabled;
+    // nothing disables them yet.
     bool AddDisabled = false;
     bool InfoDisabled = false;
 
@@ -179,6 +180,7 @@ private:
     QList<bool> *tickTable(int row) const;
     void addFolder();
 
+    // What the chooser and the action bar draw.
     ChooserGeometry::State chooserState() const;
     ActionBar::State actionBarState() const;
     // Repaints the status strip under the chooser, below its first row.

@@ -23,7 +23,7 @@ void F_Princ::placeProgressBar(const ActionBarGeometry::Layout &layout)
 void F_Princ::Bottombar_MouseDown(int x, int y)
 {
     BottombarButtons.press(ActionBarGeometry::buttonAtPress(Bottombar->layout(), Bottombar->enabling(), QPoint(x, y)));
-    Bottombar->Refresh();
+    Bottombar->refresh();
 }
 
 void F_Princ::Bottombar_MouseDrag(int x, int y)
@@ -33,7 +33,7 @@ void F_Princ::Bottombar_MouseDrag(int x, int y)
     BottombarButtons.drag([&](ActionBarGeometry::Button button) {
         return ActionBarGeometry::inDragArea(button, layout, enabling, QPoint(x, y));
     });
-    Bottombar->Refresh();
+    Bottombar->refresh();
 }
 
 // The button stays drawn held while its action runs.
@@ -54,5 +54,5 @@ void F_Princ::Bottombar_MouseUp(int x, int y)
     if (BottombarButtons.InfoPressed)
         F_Inspec().Show();
     BottombarButtons.clear();
-    Bottombar->Refresh();
+    Bottombar->refresh();
 }
