@@ -5,7 +5,6 @@
 #include "mGraphics.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 using namespace ActionBarGeometry;
@@ -37,11 +36,10 @@ const char *buttonState(bool disabled, bool held)
 } // namespace
 
 ActionBar::ActionBar(ResourcePictures &pictures, std::function<State()> state, QWidget *parent)
-    : QWidget(parent)
+    : Canvas(parent)
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
 Layout ActionBar::layout(const State &state) const
@@ -140,30 +138,4 @@ void ActionBar::paintEvent(QPaintEvent *)
     g.setFont(barFont(false));
     g.setPen(Qt::black);
     g.drawText(QPoint(state.statusLeft, 21), state.StatusValue);
-}
-
-void ActionBar::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    const QPoint at = event->position().toPoint();
-    emit MouseDown(at.x(), at.y());
-}
-
-void ActionBar::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_pressed)
-        return;
-    const QPoint at = event->position().toPoint();
-    emit MouseDrag(at.x(), at.y());
-}
-
-void ActionBar::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_pressed || event->button() != Qt::LeftButton)
-        return;
-    m_pressed = false;
-    const QPoint at = event->position().toPoint();
-    emit MouseUp(at.x(), at.y());
 }

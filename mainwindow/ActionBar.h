@@ -2,8 +2,7 @@
 
 #include "ActionBarButtons.h"
 #include "ActionBarGeometry.h"
-
-#include <QWidget>
+#include "Canvas.h"
 
 #include <functional>
 #include <optional>
@@ -11,9 +10,8 @@
 class ResourcePictures;
 
 // The bar along the window's bottom edge: the add and info buttons, the
-// status text and the copy buttons. It draws from the state it is given and
-// reports presses, with their movements and their release.
-class ActionBar : public QWidget
+// status text and the copy buttons. It draws from the state it is given.
+class ActionBar : public Canvas
 {
     Q_OBJECT
 
@@ -45,16 +43,9 @@ public:
 
 signals:
     void layoutChanged(const ActionBarGeometry::Layout &layout);
-    // A press at x, y in the bar's own pixels, its movements while held, and its release.
-    void MouseDown(int x, int y);
-    void MouseDrag(int x, int y);
-    void MouseUp(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     ActionBarGeometry::Layout layout(const State &state) const;
@@ -68,5 +59,4 @@ private:
     ResourcePictures &m_pictures;
     std::function<State()> m_state;
     std::optional<ActionBarGeometry::Layout> m_reported;
-    bool m_pressed = false;
 };

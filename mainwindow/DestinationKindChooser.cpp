@@ -7,7 +7,6 @@
 #include "Strings.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 
 using namespace ChooserGeometry;
@@ -58,11 +57,10 @@ Picture highlightPicture()
 
 DestinationKindChooser::DestinationKindChooser(ResourcePictures &pictures, std::function<State()> state,
                                                QWidget *parent)
-    : QWidget(parent)
+    : Canvas(parent)
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
-    setFocusPolicy(Qt::NoFocus);
 }
 
 QImage DestinationKindChooser::kindStrip() const
@@ -119,13 +117,4 @@ void DestinationKindChooser::paintEvent(QPaintEvent *)
     g.setFont(chooserFont(false));
     g.setPen(Qt::white);
     g.drawText(QPoint(14, 25), Strings::SelectADestinationTypeStr() + QStringLiteral(" :"));
-}
-
-void DestinationKindChooser::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
-        emit MouseDown(at.x(), at.y());
-    }
-    event->accept();
 }

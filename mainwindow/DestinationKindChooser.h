@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Canvas.h"
 #include "ChooserGeometry.h"
-
-#include <QWidget>
 
 #include <functional>
 
@@ -11,8 +10,8 @@ class ResourcePictures;
 // The top bar: the three destination kinds as large pictures with their
 // captions on black, under a prompt, the kind shown under a highlight and its
 // neighbours shaded toward the bar's edges. It draws from the state it is
-// given, at its width of the moment, and reports presses.
-class DestinationKindChooser : public QWidget
+// given, at its width of the moment.
+class DestinationKindChooser : public Canvas
 {
     Q_OBJECT
 
@@ -21,13 +20,8 @@ public:
     DestinationKindChooser(ResourcePictures &pictures, std::function<ChooserGeometry::State()> state,
                            QWidget *parent);
 
-signals:
-    // A press at x, y in the bar's own pixels; nothing follows it.
-    void MouseDown(int x, int y);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // The three pictures and their captions side by side, on transparent.

@@ -153,14 +153,14 @@ void F_Princ::_CreateControls0()
 
     Bottombar = named(new ActionBar(m_pictures, [this] { return actionBarState(); }, m_content), "Bottombar");
     Bottombar->setGeometry(-1, 388, 726, 32);
-    connect(Bottombar, &ActionBar::MouseDown, this, &F_Princ::Bottombar_MouseDown);
-    connect(Bottombar, &ActionBar::MouseDrag, this, &F_Princ::Bottombar_MouseDrag);
-    connect(Bottombar, &ActionBar::MouseUp, this, &F_Princ::Bottombar_MouseUp);
+    Bottombar->MouseDown = [this](int x, int y) { return Bottombar_MouseDown(x, y); };
+    connect(Bottombar, &Canvas::MouseDrag, this, &F_Princ::Bottombar_MouseDrag);
+    connect(Bottombar, &Canvas::MouseUp, this, &F_Princ::Bottombar_MouseUp);
     connect(Bottombar, &ActionBar::layoutChanged, this, &F_Princ::placeProgressBar);
 
     TopBar = named(new DestinationKindChooser(m_pictures, [this] { return chooserState(); }, m_content), "TopBar");
     TopBar->setGeometry(205, -1, 520, 223);
-    connect(TopBar, &DestinationKindChooser::MouseDown, this, &F_Princ::TopBar_MouseDown);
+    TopBar->MouseDown = [this](int x, int y) { return TopBar_MouseDown(x, y); };
     // The destination list's header, just outside the right edge until the drawer opens.
     Canvas1 = canvas(m_content, "Canvas1", QRect(725, -1, 200, 23));
 

@@ -123,11 +123,13 @@ public:
 
     // The destination-kind chooser, the window's background and the action bar.
     // A press on the chooser: choosing a kind opens the drawer, a press on a
-    // neighbour of the kind shown moves to it.
-    void TopBar_MouseDown(int x, int y);
+    // neighbour of the kind shown moves to it. It never claims the press.
+    bool TopBar_MouseDown(int x, int y);
     // The strip under the chooser, the step guide and the add-destination button.
     void Event_Paint(QPainter &g);
-    void Bottombar_MouseDown(int x, int y);
+    // Holds the button pressed; claims every press, so that its movements
+    // and its release follow.
+    bool Bottombar_MouseDown(int x, int y);
     void Bottombar_MouseDrag(int x, int y);
     // Acts on the button held at the release, then releases every button.
     void Bottombar_MouseUp(int x, int y);

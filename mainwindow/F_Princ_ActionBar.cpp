@@ -20,10 +20,11 @@ void F_Princ::placeProgressBar(const ActionBarGeometry::Layout &layout)
         ActionBarGeometry::progressBarPlace(layout, Bottombar->y(), Bottombar->height(), ProgressBar2->size()));
 }
 
-void F_Princ::Bottombar_MouseDown(int x, int y)
+bool F_Princ::Bottombar_MouseDown(int x, int y)
 {
     BottombarButtons.press(ActionBarGeometry::buttonAtPress(Bottombar->layout(), Bottombar->enabling(), QPoint(x, y)));
     Bottombar->refresh();
+    return true;
 }
 
 void F_Princ::Bottombar_MouseDrag(int x, int y)

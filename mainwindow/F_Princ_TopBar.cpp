@@ -21,7 +21,7 @@ void F_Princ::refreshStatusStrip()
 
 // Whatever the press changed, the strip's text follows the kind shown and the
 // destination list is filled anew.
-void F_Princ::TopBar_MouseDown(int x, int)
+bool F_Princ::TopBar_MouseDown(int x, int)
 {
     const ChooserGeometry::Press press = ChooserGeometry::press(chooserState(), Timermode, x, TopBar->width());
     m_index = press.Index;
@@ -35,4 +35,5 @@ void F_Princ::TopBar_MouseDown(int x, int)
         Timer1->start();
     refreshStatusStrip();
     FillListBox();
+    return false;
 }

@@ -24,15 +24,18 @@ struct RecordingInspector : AuxiliaryWindow
     int shown = 0;
 };
 
-// The main window over a started application, its inspector recorded.
+// The main window over a started application, its inspector recorded, with
+// the copy buttons disabled or not and a copy running or not.
 struct Scene
 {
-    Scene()
+    explicit Scene(bool goDisabled = true, bool copying = false)
     {
         AuxiliaryWindowFactories factories;
         factories.newVersion = [this] { return &started.updates; };
         factories.inspector = [this] { return &inspector; };
         setAuxiliaryWindowFactories(factories);
+        window.GoDisabled = goDisabled;
+        window.Copying = copying;
     }
 
     TestHome home;
@@ -221,10 +224,8 @@ private slots:
         QFETCH(bool, goDisabled);
         QFETCH(bool, copying);
         QFETCH(Button, button);
-        Scene scene;
+        Scene scene(goDisabled, copying);
         class F_Princ &window = scene.window;
-        window.GoDisabled = goDisabled;
-        window.Copying = copying;
         const QPoint at = resolve(window.Bottombar->layout(), spot);
         QTest::mousePress(window.Bottombar, Qt::LeftButton, {}, at);
         QCOMPARE(held(window.BottombarButtons), button);
@@ -264,10 +265,8 @@ private slots:
         QFETCH(QList<Spot>, moves);
         QFETCH(bool, copying);
         QFETCH(Button, held);
-        Scene scene;
+        Scene scene(copying, copying);
         class F_Princ &window = scene.window;
-        window.GoDisabled = copying;
-        window.Copying = copying;
         const Layout layout = window.Bottombar->layout();
         QPoint at = resolve(layout, pressed);
         QTest::mousePress(window.Bottombar, Qt::LeftButton, {}, at);
@@ -312,10 +311,8 @@ private slots:
         QFETCH(bool, goDisabled);
         QFETCH(bool, copying);
         QFETCH(QColor, colour);
-        Scene scene;
+        Scene scene(goDisabled, copying);
         class F_Princ &window = scene.window;
-        window.GoDisabled = goDisabled;
-        window.Copying = copying;
         const Layout layout = window.Bottombar->layout();
         // The left caption, clear of the divider.
         const int captionEnd = layout.dividerX.value_or(layout.rightCap.x()) - 1;
@@ -326,9 +323,8 @@ private slots:
     // A held button shows its pressed picture, the others their normal one.
     void heldButtonsDrawnPressed()
     {
-        Scene scene;
+        Scene scene(false);
         class F_Princ &window = scene.window;
-        window.GoDisabled = false;
         const Layout layout = window.Bottombar->layout();
         QTest::mousePress(window.Bottombar, Qt::LeftButton, {}, resolve(layout, {From::Divider, -20}));
         QImage bar = painted(*window.Bottombar);
