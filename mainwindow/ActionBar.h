@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
 class ResourcePictures;
 
 // The bar along the window's bottom edge: the add and info buttons, the
@@ -18,14 +19,14 @@ class ActionBar : public Canvas
 public:
     struct State
     {
-        qint32 Index = 0;
+        qint32 Index = 0; // the destination kind shown, which names the copy buttons
         bool Copying = false;
-        bool GoDisabled = true;
+        bool GoDisabled = true; // the copy buttons are disabled
         bool AddDisabled = false;
         bool InfoDisabled = false;
         ActionBarButtons buttons;
         QString StatusValue;
-        int statusLeft = 0;
+        int statusLeft = 0; // where the status text starts
     };
 
     // `state` is asked at every paint and refresh.
