@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "Bonjour.h"
+#include "DestinationKindChooser.h"
 #include "Exceptions.h"
 #include "Fonts.h"
 #include "MenuBar1.h"
@@ -58,6 +59,10 @@ QLabel *caption(QStackedWidget *panel, const char *name, const QRect &geometry)
 } // namespace
 
 F_Princ::F_Princ()
+    : m_pictures([] {
+        const App *application = App::instance();
+        return application ? application->MyResourcesFolder : QString();
+    })
 {
     Layout();
     CreateControls();
@@ -93,6 +98,7 @@ void F_Princ::Layout()
     const QMenuBar *menuBar = MenuBar1().install(*this);
     m_content = named(new WindowBackground(this), "content");
     m_content->setFixedSize(contentSize);
+    m_content->Paint = [this](QPainter &g) { Event_Paint(g); };
     layout->addWidget(m_content);
     setFixedSize(contentSize.width(), contentSize.height() + menuBar->sizeHint().height());
 }
@@ -143,8 +149,16 @@ void F_Princ::_CreateControls0()
     m_listbox2->setGeometry(724, 21, 202, 201);
     connect(m_listbox2, &ListBox::Change, this, &F_Princ::Listbox2_Change);
 
-    Bottombar = canvas(m_content, "Bottombar", QRect(-1, 388, 726, 32));
-    TopBar = canvas(m_content, "TopBar", QRect(205, -1, 520, 223));
+    Bottombar = named(new ActionBar(m_pictures, [this] { return actionBarState(); }, m_content), "Bottombar");
+    Bottombar->setGeometry(-1, 388, 726, 32);
+    Bottombar->MouseDown = [this](int x, int y) { return Bottombar_MouseDown(x, y); };
+    connect(Bottombar, &Canvas::MouseDrag, this, &F_Princ::Bottombar_MouseDrag);
+    connect(Bottombar, &Canvas::MouseUp, this, &F_Princ::Bottombar_MouseUp);
+    connect(Bottombar, &ActionBar::layoutChanged, this, &F_Princ::placeProgressBar);
+
+    TopBar = named(new DestinationKindChooser(m_pictures, [this] { return chooserState(); }, m_content), "TopBar");
+    TopBar->setGeometry(205, -1, 520, 223);
+    TopBar->MouseDown = [this](int x, int y) { return TopBar_MouseDown(x, y); };
     // The destination list's header, just outside the right edge until the drawer opens.
     Canvas1 = canvas(m_content, "Canvas1", QRect(725, -1, 200, 23));
 
@@ -153,6 +167,7 @@ void F_Princ::_CreateControls0()
     ProgressBar2->setGeometry(446, 506, 100, 13);
     ProgressBar2->setRange(0, 0);
     ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
     ProgressBar2->hide();
 }
 

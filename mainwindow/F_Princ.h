@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ActionBar.h"
+#include "ChooserGeometry.h"
 #include "ListBox.h"
 #include "MainWindowServices.h"
+#include "ResourcePictures.h"
 #include "SourceTree.h"
 #include "StoredPictures.h"
 
@@ -10,8 +13,10 @@
 
 class App;
 class Bonjour;
+class DestinationKindChooser;
 class QLabel;
 class QMenu;
+class QPainter;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
@@ -26,8 +31,11 @@ class WindowBackground;
 // and the event, and are spread over files by concern: F_Princ_Window.cpp
 // (its own events), F_Princ_SourceTree.cpp and F_Princ_SourceTreeEditing.cpp
 // (the tree of sources and the add menu), F_Princ_CopyButtons.cpp (whether a
-// copy can start), F_Princ_Destinations.cpp (the destination kind and list)
-// and F_Princ_CopyState.cpp (what the window keeps of a running copy).
+// copy can start), F_Princ_Destinations.cpp (the destination kind and list),
+// F_Princ_TopBar.cpp (presses on the destination-kind chooser),
+// F_Princ_Background.cpp (the window's own painting), F_Princ_ActionBar.cpp
+// (the action bar's buttons) and F_Princ_CopyState.cpp (what the window keeps
+// of a running copy).
 class F_Princ : public QWidget, public MainWindowServices
 {
     Q_OBJECT
@@ -88,8 +96,8 @@ public:
     QLabel *StaticText5 = nullptr;
     QLabel *StaticText6 = nullptr;
     QLabel *StaticText4 = nullptr;
-    QWidget *Bottombar = nullptr;
-    QWidget *TopBar = nullptr;
+    ActionBar *Bottombar = nullptr;
+    DestinationKindChooser *TopBar = nullptr;
     QWidget *Canvas1 = nullptr;
 
     // The kind shown before the current one, for the top bar's drawing.
@@ -112,6 +120,25 @@ public:
     Picture LB1ActivatedBD;
     // The tree row whose check box is held down; -1 when none is.
     int DraggingCheckNumber = -1;
+
+    // The destination-kind chooser, the window's background and the action bar.
+    // A press on the chooser: choosing a kind opens the drawer, a press on a
+    // neighbour of the kind shown moves to it. It never claims the press.
+    bool TopBar_MouseDown(int x, int y);
+    // The strip under the chooser, the step guide and the add-destination button.
+    void Event_Paint(QPainter &g);
+    // Holds the button pressed; claims every press, so that its movements
+    // and its release follow.
+    bool Bottombar_MouseDown(int x, int y);
+    void Bottombar_MouseDrag(int x, int y);
+    // Acts on the button held at the release, then releases every button.
+    void Bottombar_MouseUp(int x, int y);
+    // The action bar's buttons as a press follows them.
+    ActionBarButtons BottombarButtons;
+    // The add or the info button takes no presses and is drawn disabled;
+    // nothing disables them yet.
+    bool AddDisabled = false;
+    bool InfoDisabled = false;
 
     // What the window keeps of a copy; the copy engine drives it.
     // A copy is running.
@@ -155,8 +182,18 @@ private:
     QList<bool> *tickTable(int row) const;
     void addFolder();
 
+    // What the chooser and the action bar draw.
+    ChooserGeometry::State chooserState() const;
+    ActionBar::State actionBarState() const;
+    // Repaints the status strip under the chooser, below its first row.
+    void refreshStatusStrip();
+    // Keeps ProgressBar2 left of the copy buttons as their width changes.
+    void placeProgressBar(const ActionBarGeometry::Layout &layout);
+
     // The window's content, under its menu bar: the controls stand in it.
     WindowBackground *m_content = nullptr;
+    // The pictures the chooser, the action bar and the background draw.
+    ResourcePictures m_pictures;
     ListBox *m_bonjourList = nullptr;
     SourceTree *m_listBox3 = nullptr;
     ListBox *m_listbox2 = nullptr;

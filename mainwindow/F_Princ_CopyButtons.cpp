@@ -13,6 +13,6 @@ void F_Princ::CheckPB1Enabling()
     application.SaveProfiles();
     STChecked = application.AppToDo.contains(true) || application.FolderToDo.contains(true);
     GoDisabled = Copying || !(STChecked && m_index > 0 && m_listbox2->ListIndex() >= 0);
-    Bottombar->update();
+    Bottombar->refresh();
     update();
 }

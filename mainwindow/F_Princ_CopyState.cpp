@@ -18,7 +18,7 @@ void F_Princ::StatusIt(const QString &status, const QString &percent)
 {
     StatusValue = status;
     PercentProgress = percent;
-    Bottombar->update();
+    Bottombar->refresh();
 }
 
 // The window's side of the end of a copy: the status, the progress bar, the

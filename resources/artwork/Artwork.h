@@ -17,6 +17,14 @@ struct Picture
     std::function<QImage()> draw;
 };
 
+// A picture of that size, fully transparent, to draw on.
+inline QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
+}
+
 // Pictures the core's accessors load.
 QList<Picture> corePictures();
 // Pictures of the main window's source tree.
@@ -25,5 +33,11 @@ QList<Picture> mainWindowPictures();
 QList<Picture> windowsPictures();
 // Pictures the floating panels' controls load.
 QList<Picture> hudPictures();
+// The destination kinds' pictures in the main window's top bar.
+QList<Picture> destinationKindPictures();
+// The buttons of the main window's action bar.
+QList<Picture> actionBarPictures();
+// The step guide's pictures and the add-destination button under the destination list.
+QList<Picture> stepGuidePictures();
 
 } // namespace Artwork

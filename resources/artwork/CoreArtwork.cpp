@@ -2,7 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QRandomGenerator>
+#include <QRadialGradient>
 
 namespace {
 
@@ -23,24 +23,26 @@ QImage blueGradientFinder()
     return image;
 }
 
-// The highlight behind the chosen destination kind: a light brushed-metal
-// gradient, 200 pixels wide and as high as the top bar.
+// The highlight behind the chosen destination kind: a soft light falling
+// from the top on the black top bar, 200 pixels wide and as high as the bar,
+// dark enough below for the white caption to stand out.
 QImage wallLight()
 {
     QImage image(200, 223, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, image.height());
-    gradient.setColorAt(0.0, QColor(0xf4, 0xf4, 0xf4));
-    gradient.setColorAt(1.0, QColor(0xd6, 0xd6, 0xd6));
-    painter.fillRect(image.rect(), gradient);
-    // Faint horizontal streaks give the brushed look; a fixed seed keeps the
-    // picture the same on every build.
-    QRandomGenerator random(180);
-    for (int y = 0; y < image.height(); ++y) {
-        const int shade = random.bounded(-6, 7);
-        painter.setPen(QColor(128 + shade * 20, 128 + shade * 20, 128 + shade * 20, 10));
-        painter.drawLine(0, y, image.width() - 1, y);
-    }
+    QRadialGradient light(QPointF(image.width() / 2.0, -30), 250);
+    light.setColorAt(0.0, QColor(0xa8, 0xac, 0xb4));
+    light.setColorAt(0.45, QColor(0x5a, 0x5c, 0x62));
+    light.setColorAt(1.0, QColor(0x0c, 0x0c, 0x0e));
+    painter.fillRect(image.rect(), light);
+    // Both sides fade into the bar's black.
+    QLinearGradient sides(0, 0, image.width(), 0);
+    sides.setColorAt(0.0, QColor(0, 0, 0, 255));
+    sides.setColorAt(0.25, QColor(0, 0, 0, 0));
+    sides.setColorAt(0.75, QColor(0, 0, 0, 0));
+    sides.setColorAt(1.0, QColor(0, 0, 0, 255));
+    painter.fillRect(image.rect(), sides);
     return image;
 }
 

@@ -18,6 +18,9 @@ QList<Artwork::Picture> allPictures()
     pictures += Artwork::mainWindowPictures();
     pictures += Artwork::windowsPictures();
     pictures += Artwork::hudPictures();
+    pictures += Artwork::destinationKindPictures();
+    pictures += Artwork::actionBarPictures();
+    pictures += Artwork::stepGuidePictures();
     return pictures;
 }
 

@@ -1,0 +1,156 @@
+#include "ChooserGeometry.h"
+
+namespace ChooserGeometry {
+
+namespace {
+
+// The highlight's right-hand resting place assumes a picture this wide.
+constexpr int assumedHighlightWidth = 200;
+
+bool isKind(qint32 kind)
+{
+    return kind >= 1 && kind <= 3;
+}
+
+int truncated(qreal value)
+{
+    return int(value);
+}
+
+// The kind whose resting place a move toward `state.Index` starts from.
+qint32 startKind(const State &state)
+{
+    if (state.Index != 2)
+        return 2;
+    return state.StartIndex == 1 ? 1 : 3;
+}
+
+// `resting` slid from the start kind's place toward the shown kind's.
+int slid(const State &state, const auto &resting)
+{
+    const qreal end = resting(state.Index);
+    const qreal start = resting(startKind(state));
+    const qreal remaining = 100 - state.PercentValue;
+    return truncated(end + remaining * (start - end) / 100);
+}
+
+} // namespace
+
+int pictureX(qint32 kind)
+{
+    return (kind - 1) * (stripWidth - kindPictureWidth) / 2;
+}
+
+int captionX(qint32 kind, qreal captionWidth)
+{
+    return truncated(pictureX(kind) + (kindPictureWidth - captionWidth) / 2);
+}
+
+int shadeWidth(int W)
+{
+    return truncated((closedWidth - W) / 2.0);
+}
+
+int highlightGrey(int W)
+{
+    return truncated(255 * (100 - (closedWidth - W) / 2.0) / 100);
+}
+
+qreal restingHighlightX(qint32 kind, int W, int highlightWidth)
+{
+    switch (kind) {
+    case 1:
+        return -6;
+    case 2:
+        return (W - highlightWidth) / 2.0;
+    default:
+        return W + 6 - assumedHighlightWidth;
+    }
+}
+
+qreal restingStripX(qint32 kind, int W)
+{
+    switch (kind) {
+    case 1:
+        return 30;
+    case 2:
+        return (W - stripWidth) / 2.0;
+    default:
+        return W - 30 - stripWidth;
+    }
+}
+
+Layout layout(const State &state, int W, int highlightWidth)
+{
+    Layout result;
+    const auto highlightAt = [W, highlightWidth](qint32 kind) { return restingHighlightX(kind, W, highlightWidth); };
+    const auto stripAt = [W](qint32 kind) { return restingStripX(kind, W); };
+    if (state.sliding) {
+        if (isKind(state.Index)) {
+            result.highlightX = slid(state, highlightAt);
+            result.stripX = slid(state, stripAt);
+        }
+    } else if (isKind(state.Index)) {
+        result.highlightX = truncated(highlightAt(state.Index));
+        result.stripX = truncated(stripAt(state.Index));
+    } else if (state.Index == 0) {
+        // With no kind shown the strip stays where the kind shown before left it.
+        result.stripX = truncated(stripAt(isKind(state.OldIndex) ? state.OldIndex : 1));
+    }
+    const int D = shadeWidth(W);
+    if (D > 0 && state.Index != 0) {
+        result.shadeWidth = D;
+        result.leftShade = state.Index != 1;
+        result.rightShade = state.Index != 3;
+    }
+    result.highlightGrey = highlightGrey(W);
+    return result;
+}
+
+Press press(const State &state, qint32 Timermode, int x, int W)
+{
+    Press result{state.Index, state.StartIndex, false, false};
+    const auto stepTo = [&result](qint32 kind) {
+        result.Index = kind;
+        result.step = true;
+    };
+    // The middles of the gaps between the kind shown and its neighbours.
+    const qreal middleLeft = (W - kindPictureWidth) / 2.0 - 19;
+    const qreal middleRight = (W - kindPictureWidth) / 2.0 + kindPictureWidth + 19;
+    switch (state.Index) {
+    case 0:
+        if (Timermode == 0) {
+            if (x < W / 3.0)
+                result.Index = 1;
+            else if (x > W / 3.0 && x < 2 * W / 3.0)
+                result.Index = 2;
+            else
+                result.Index = 3;
+        }
+        result.drawer = true;
+        break;
+    case 1:
+        if (x > 177) {
+            result.StartIndex = 1;
+            stepTo(2);
+        }
+        break;
+    case 2:
+        if (x < middleLeft)
+            stepTo(1);
+        else if (x > middleRight)
+            stepTo(3);
+        break;
+    case 3:
+        if (x < W - 30 - kindPictureWidth - 19) {
+            result.StartIndex = 3;
+            stepTo(2);
+        }
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+} // namespace ChooserGeometry

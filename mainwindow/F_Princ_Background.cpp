@@ -1,0 +1,82 @@
+// The window's own painting: the status strip under the chooser and the step guide.
+
+#include "F_Princ.h"
+
+#include "BackgroundGeometry.h"
+#include "DestinationKindChooser.h"
+#include "Fonts.h"
+#include "mGraphics.h"
+#include "Strings.h"
+#include "WindowBackground.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStackedWidget>
+
+namespace {
+
+// What the strip says of the kind shown.
+QString stripText(qint32 kind)
+{
+    switch (kind) {
+    case 0:
+        return Strings::NothingSelectedStr();
+    case 1:
+        return Strings::CopyDataToAFolderStr();
+    case 2:
+        return Strings::CopyDataToAComputerStr();
+    case 3:
+        return Strings::CopyDataToAnotherAccountStr();
+    default:
+        return QString();
+    }
+}
+
+QImage statusStrip(QSize size)
+{
+    QImage strip(size, QImage::Format_RGB32);
+    QPainter g(&strip);
+    const int W = strip.width();
+    g.setPen(QColor(26, 26, 26));
+    g.drawLine(0, 0, W, 0);
+    mGraphics::gradient(g, 1, 28, QColor(66, 66, 66), QColor(39, 39, 39));
+    g.setPen(QColor(45, 45, 45));
+    g.drawLine(0, 29, W, 29);
+    g.setPen(QColor(236, 236, 236));
+    g.drawLine(0, 30, W, 30);
+    return strip;
+}
+
+} // namespace
+
+void F_Princ::Event_Paint(QPainter &g)
+{
+    const QRect topBar = TopBar->geometry();
+    const BackgroundGeometry::Layout at =
+        BackgroundGeometry::layout(topBar, m_content->size(), Bottombar->height());
+    g.drawImage(at.strip.topLeft(), statusStrip(at.strip.size()));
+
+    g.setFont(Fonts::named(QStringLiteral("Lucida Grande"), 11));
+    g.setPen(Qt::white);
+    const QString text = stripText(m_index);
+    const qreal textWidth = QFontMetricsF(g.font(), g.device()).horizontalAdvance(text);
+    g.drawText(QPoint(BackgroundGeometry::textLeft(topBar, textWidth), at.textBaseline), text);
+
+    const QString addButton = AddDarkPushed ? QStringLiteral("AddDark-P.png") : QStringLiteral("AddDark-N.png");
+    if (const Picture picture = m_pictures.picture(addButton))
+        g.drawImage(at.addButton, *picture);
+
+    QImage guide(at.guide.size(), QImage::Format_RGB32);
+    QPainter guidePainter(&guide);
+    mGraphics::gradient(guidePainter, 0, guide.height(), QColor(255, 255, 255), QColor(214, 214, 214));
+    if (PagePanel1->currentIndex() == 0) {
+        const bool done[] = {STChecked, m_index != 0, m_listbox2->ListIndex() != -1};
+        for (int step = 0; step < 3; ++step) {
+            const QString name = done[step] ? QStringLiteral("Check.png") : QStringLiteral("n%1.png").arg(step + 1);
+            if (const Picture picture = m_pictures.picture(name))
+                guidePainter.drawImage(at.steps[step], *picture);
+        }
+    }
+    guidePainter.end();
+    g.drawImage(at.guide.topLeft(), guide);
+}
