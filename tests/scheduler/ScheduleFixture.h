@@ -45,13 +45,14 @@ struct ProfileRow
     qint32 mode = 1;
     qint32 hours = 1;
     QString day = QStringLiteral("0-0");
+    QString apps = {};
 };
 
 inline void addProfile(const ProfileRow &row)
 {
     using namespace StandartMethods;
     SaveNames.append(row.name);
-    SaveAppsToDo.append(QString());
+    SaveAppsToDo.append(row.apps);
     SaveFoldersToDo.append(QString());
     SaveAppsPath.append(row.appsPath);
     SaveFoldersPath.append(row.foldersPath);
