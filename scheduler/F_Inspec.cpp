@@ -2,6 +2,7 @@
 
 #include "F_Inspec.h"
 
+#include "AgentRegeneration.h"
 #include "DayTable.h"
 #include "Fonts.h"
 #include "HUDButton.h"
@@ -128,6 +129,8 @@ void F_Inspec::connectControls()
     connect(ContextualMenu1, &QMenu::triggered, this,
             [this](const QAction *item) { ContextualMenu1_Action(item->text()); });
     connect(HourField, &QLineEdit::textChanged, this, &F_Inspec::HourField_TextChange);
+    // A regeneration switches off the schedule of a profile whose folder is gone.
+    connect(&m_regeneration, &AgentRegeneration::scheduleSwitchedOff, this, &F_Inspec::SetEnablings);
 }
 
 void F_Inspec::DeleteButton_Open()
