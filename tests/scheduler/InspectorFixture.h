@@ -4,7 +4,6 @@
 #include "AppSupFold.h"
 #include "F_Inspec.h"
 #include "F_Princ.h"
-#include "FolderReference.h"
 #include "HUDCheckBox.h"
 #include "HUDPopupMenu.h"
 #include "HUDRadioButton.h"
@@ -56,17 +55,10 @@ struct InspectorScene
         [this] { QVERIFY(QTest::qWaitForWindowActive(made)); }();
         return *made;
     }
-    // The folder "Backup" in the home, as a folder profile's destination.
-    QString backupDest() const
-    {
-        const QString folder = home.home() + QStringLiteral("/Backup");
-        QDir().mkpath(folder);
-        return QStringLiteral("Backup\\") + StandartMethods::Code(FolderReference::save(folder));
-    }
     // A profile that passes the activation test, with its schedule as given.
     void addCopyProfile(const QString &name, qint32 mode, qint32 hours = 1, const QString &day = "0-0")
     {
-        addProfile({.name = name, .dest = backupDest(), .appsPath = QStringLiteral("Library/Mail"), .mode = mode,
+        addProfile({.name = name, .dest = backupDest(home), .appsPath = QStringLiteral("Library/Mail"), .mode = mode,
                     .hours = hours, .day = day, .apps = QStringLiteral("Mail")});
     }
     QString profilesFile() const { return AppSupFold() + QStringLiteral("/Profiles.xml"); }
@@ -133,10 +125,4 @@ inline QStringList shown(const Panel &panel)
             state(panel.RadioButton2, mark(panel.RadioButton2->Value)),
             state(panel.PopupMenu1, panel.PopupMenu1->Caption),
             state(panel.HourField, panel.HourField->text())};
-}
-
-// The file names in a folder.
-inline QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }

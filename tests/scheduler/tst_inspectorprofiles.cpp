@@ -228,9 +228,9 @@ private slots:
         QFETCH(QStringList, left);
         QFETCH(QString, selectedName);
         InspectorScene scene;
-        addProfile({.name = "A", .dest = scene.backupDest(), .appsPath = "Library/Mail", .apps = "Mail"});
-        addProfile({.name = "B", .dest = scene.backupDest(), .appsPath = "Library/Safari", .apps = "Safari"});
-        addProfile({.name = "C", .dest = scene.backupDest(), .appsPath = "Library/Calendars", .apps = "iCal"});
+        addProfile({.name = "A", .dest = backupDest(scene.home), .appsPath = "Library/Mail", .apps = "Mail"});
+        addProfile({.name = "B", .dest = backupDest(scene.home), .appsPath = "Library/Safari", .apps = "Safari"});
+        addProfile({.name = "C", .dest = backupDest(scene.home), .appsPath = "Library/Calendars", .apps = "iCal"});
         scene.regeneration.CheckHelper();
         QCOMPARE(namesIn(AgentRegeneration::ShScripts()), (QStringList{"A.sh", "B.sh", "C.sh"}));
         Panel &panel = scene.open();

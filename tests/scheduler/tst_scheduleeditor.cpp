@@ -98,7 +98,7 @@ private slots:
         InspectorScene scene;
         if (shownBefore >= 0)
             scene.addCopyProfile(QStringLiteral("Before"), shownBefore, 3);
-        addProfile({.name = QStringLiteral("Tested"), .kind = kind, .dest = dest.isEmpty() ? dest : scene.backupDest(),
+        addProfile({.name = QStringLiteral("Tested"), .kind = kind, .dest = dest.isEmpty() ? dest : backupDest(scene.home),
                     .appsPath = QStringLiteral("Library/Mail"), .mode = mode, .hours = hours,
                     .day = QStringLiteral("4-90"), .apps = apps});
         const int tested = int(SaveNames.size()) - 1;
