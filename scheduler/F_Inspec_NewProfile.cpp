@@ -21,27 +21,19 @@ void F_Inspec::AddButton_Action()
 void F_Inspec::AddFav()
 {
     MainWindowServices &window = F_Princ();
-    const QString name = ProfileNames::firstFree(Strings::ProfileStr());
-    // Every value is worked out before the first column grows.
-    const QString apps = GenStrToSaveFromLB3Apps();
-    const QString folders = GenStrToSaveFromLB3Folders();
-    const QString appsPath = GenStrToSaveFromLB3AppsPath();
-    const QString foldersPath = GenStrToSaveFromLB3FoldersPath();
-    const qint32 kind = window.Index();
-    const QString dest = DestText(window, DestTextForm::Profile);
-
-    SaveNames.append(name);
-    SaveAppsToDo.append(apps);
-    SaveFoldersToDo.append(folders);
-    SaveAppsPath.append(appsPath);
-    SaveFoldersPath.append(foldersPath);
-    SaveIndex.append(kind);
-    SaveDest.append(dest);
+    SaveNames.append(ProfileNames::firstFree(Strings::ProfileStr()));
+    SaveAppsToDo.append(GenStrToSaveFromLB3Apps());
+    SaveFoldersToDo.append(GenStrToSaveFromLB3Folders());
+    SaveAppsPath.append(GenStrToSaveFromLB3AppsPath());
+    SaveFoldersPath.append(GenStrToSaveFromLB3FoldersPath());
+    SaveIndex.append(window.Index());
+    SaveDest.append(DestText(window, DestTextForm::Profile));
+    // The schedule is off: no agent to write.
     AutoSyncMode.append(0);
     EveryHours.append(0);
     EveryDay.append(QStringLiteral("0-0"));
 
-    ListBox1->AddRow(name);
+    ListBox1->AddRow(SaveNames.last());
     UpdateBDD();
     ListBox1->ListIndex = ListBox1->LastIndex();
     ListBox1->update();

@@ -64,9 +64,9 @@ void F_Inspec::tellWhenNoScheduleService()
         return;
     m_toldNoScheduleService = true;
     prompt().message(localizedText("F_Inspec.NoScheduleServiceStr",
-                                   "The schedule is saved, but no copy will run on it: no systemd user session "
-                                   "answers on this computer. Schedules are installed at the next change of a "
-                                   "schedule made while one does."));
+                                   "The schedule is saved, but no copy will run on it yet: no systemd user "
+                                   "session answers on this computer. The schedules are installed by the next "
+                                   "change made here while one answers."));
 }
 
 void F_Inspec::RadioButton1_Action()
