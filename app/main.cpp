@@ -1,9 +1,12 @@
 // The process start-up: one instance per user, the application object and its
-// menu bar, the menu commands, the main window, then the event loop.
+// menu bar, the menu commands, the regeneration of the launch agents, the
+// main window, then the event loop.
 
+#include "AgentRegeneration.h"
 #include "App.h"
 #include "F_Add.h"
 #include "F_BugReport.h"
+#include "F_Inspec.h"
 #include "F_NewVersion.h"
 #include "F_Princ.h"
 #include "MenuBar1.h"
@@ -30,6 +33,8 @@ int main(int argc, char *argv[])
     app.scheduleOpenEvent();
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
     registerMenuCommands(app);
+    // The launch agents follow the profiles, also after the inspector closed.
+    AgentRegeneration regeneration(app);
 
     setAuxiliaryWindowFactories({
         .about = [] { return new StandInWindow; },
@@ -37,7 +42,7 @@ int main(int argc, char *argv[])
         .bugReport = [] { return new class F_BugReport; },
         .newVersion = [] { return new class F_NewVersion; },
         .catalogue = [] { return new class F_Add; },
-        .inspector = [] { return new StandInWindow; },
+        .inspector = [&app, &regeneration] { return new class F_Inspec(app, regeneration); },
     });
     setMainWindowFactory([] { return new class F_Princ; });
     F_Princ();

@@ -28,6 +28,8 @@ public:
     virtual void TopBarGoesToIndex(qint32 kind) = 0;
     // Saves the profiles, then works out again whether a copy can start.
     virtual void CheckPB1Enabling() = 0;
+    // The profile inspector tells when it opens and when it closes.
+    virtual void setProfilesOpen(bool open) = 0;
 
     // The destination list: in kind 2 the discovered computers come first.
     virtual ListBoxServices &Listbox2() = 0;

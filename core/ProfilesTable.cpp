@@ -27,4 +27,18 @@ void clearProfiles()
     EveryDay.clear();
 }
 
+void removeProfile(qsizetype index)
+{
+    SaveNames.removeAt(index);
+    SaveAppsToDo.removeAt(index);
+    SaveFoldersToDo.removeAt(index);
+    SaveAppsPath.removeAt(index);
+    SaveFoldersPath.removeAt(index);
+    SaveIndex.removeAt(index);
+    SaveDest.removeAt(index);
+    AutoSyncMode.removeAt(index);
+    EveryHours.removeAt(index);
+    EveryDay.removeAt(index);
+}
+
 } // namespace StandartMethods

@@ -21,5 +21,7 @@ extern QStringList EveryDay;        // "day-minutes": day 0 every day, 1 Monday 
 
 // Empties every column.
 void clearProfiles();
+// Removes profile `index` from every column.
+void removeProfile(qsizetype index);
 
 } // namespace StandartMethods

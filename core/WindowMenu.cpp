@@ -17,10 +17,13 @@ bool isOwnItem(const QAction *action)
         || qobject_cast<const WindowMenuItem *>(action);
 }
 
-bool optsOut(QWidget *window)
+// A window whose class decides is listed while it says so, whatever its
+// kind; any other window when it is a document window.
+bool isListed(QWidget *window)
 {
-    const auto *listing = dynamic_cast<const WindowMenuWindow *>(window);
-    return listing && !listing->ShowInMenu();
+    if (const auto *listing = dynamic_cast<const WindowMenuWindow *>(window))
+        return listing->ShowInMenu();
+    return isDocumentWindow(*window);
 }
 
 } // namespace
@@ -89,7 +92,7 @@ void WindowMenu::AddNewWindows()
 
     // Each new window goes to the top of the window items.
     for (QWidget *window : m_windows.list()) {
-        if (optsOut(window) || !isDocumentWindow(*window) || listed.contains(window))
+        if (!isListed(window) || listed.contains(window))
             continue;
         insertAction(actions().value(insertAt), new WindowMenuItem(*window, this));
         listed.insert(window);

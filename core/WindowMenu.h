@@ -6,9 +6,11 @@
 
 // The Window menu: Minimize, Zoom, a separator, Bring All to Front, a
 // separator, then one item per open document window. The front window's
-// item carries a check mark, a minimised window's item a diamond. Windows
-// whose class implements WindowMenuWindow with ShowInMenu() false are never
-// listed; dialogs and tool windows are not document windows and never are.
+// item carries a check mark, a minimised window's item a diamond. A window
+// whose class implements WindowMenuWindow is listed exactly while its
+// ShowInMenu() answers true, whatever its kind (a floating panel may ask to
+// be); other dialogs and tool windows are not document windows and are not
+// listed.
 //
 // The menu brings itself up to date each time it is about to show and each
 // time another window becomes active, so the shortcuts of its commands follow

@@ -49,6 +49,7 @@ public:
     qint32 Index() const override { return m_index; }
     void TopBarGoesToIndex(qint32 kind) override;
     void CheckPB1Enabling() override;
+    void setProfilesOpen(bool open) override { ProfilesOpen = open; }
     ListBox &Listbox2() override { return *m_listbox2; }
     const ListBox &BonjourList() const override { return *m_bonjourList; }
     ListBox &BonjourList() { return *m_bonjourList; }
@@ -112,6 +113,8 @@ public:
     bool AddDarkPushed = false;
     // At least one source application or folder is ticked.
     bool STChecked = false;
+    // The profile inspector is open.
+    bool ProfilesOpen = false;
     // The copy buttons are disabled.
     bool GoDisabled = false;
     // Background of the source tree's selected row: the stored

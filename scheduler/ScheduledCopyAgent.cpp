@@ -1,6 +1,6 @@
 #include "ScheduledCopyAgent.h"
 
-#include "TextNumbers.h"
+#include "DayMinutes.h"
 
 #include <QStringList>
 
@@ -25,11 +25,9 @@ QStringList intervalLines(qint32 everyHours)
     return {QStringLiteral("<key>StartInterval</key>"), integerLine(qint64(everyHours) * 3600)};
 }
 
-// "day-minutes": a missing or non-numeric field counts as 0.
 QStringList calendarLines(const QString &everyDay)
 {
-    const qint32 day = leadingInteger(everyDay.section(QLatin1Char('-'), 0, 0));
-    const qint32 minutes = leadingInteger(everyDay.section(QLatin1Char('-'), 1, 1));
+    const auto [day, minutes] = DayMinutes::parse(everyDay);
     const qint32 hour = minutes >= 0 ? minutes / 60 : -((59 - minutes) / 60);
     QStringList lines = {QStringLiteral("<key>StartCalendarInterval</key>"), QStringLiteral("<dict>"),
                          QStringLiteral("<key>Hour</key>"), integerLine(qMin(hour, 23)),

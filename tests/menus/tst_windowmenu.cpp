@@ -73,7 +73,12 @@ void bringForward(QWidget &window)
 class ListingWindow : public QWidget, public WindowMenuWindow
 {
 public:
-    ListingWindow(const QString &title, bool show) : m_show(show) { setWindowTitle(title); }
+    ListingWindow(const QString &title, bool show, Qt::WindowFlags flags = Qt::Window)
+        : QWidget(nullptr, flags)
+        , m_show(show)
+    {
+        setWindowTitle(title);
+    }
     bool ShowInMenu() const override { return m_show; }
     void setShowInMenu(bool show) override { m_show = show; }
 
@@ -177,21 +182,25 @@ private slots:
                                                                  QStringLiteral("◆ Other")}));
     }
 
-    void onlyDocumentWindowsThatAgreeAreListed()
+    // Document windows that do not refuse, and windows of any kind that ask.
+    void listedWindows()
     {
         WindowMenu menu;
         const auto main = window(QStringLiteral("Main"));
         ListingWindow listed(QStringLiteral("Listed"), true);
         ListingWindow update(QStringLiteral("Update"), false);
         const auto credentials = window(QStringLiteral("Credentials"), Qt::Dialog);
-        const auto inspector = window(QStringLiteral("Inspector"), Qt::Tool);
+        const auto palette = window(QStringLiteral("Palette"), Qt::Tool);
+        ListingWindow panel(QStringLiteral("Profile"), true, Qt::Tool);
         bringForward(*main);
         bringForward(listed);
         bringForward(*credentials);
-        bringForward(*inspector);
+        bringForward(*palette);
+        bringForward(panel);
         bringForward(update);
-        // The update window is in front but not listed: no item has the check mark.
-        QCOMPARE(describe(menu), commandsThen({QStringLiteral("Listed"), QStringLiteral("Main")}));
+        // The update window is in front but not listed, and a floating panel
+        // is never the front window: no item has the check mark.
+        QCOMPARE(describe(menu), commandsThen({QStringLiteral("Profile"), QStringLiteral("Listed"), QStringLiteral("Main")}));
     }
 
     void closedWindowLosesItsItem()

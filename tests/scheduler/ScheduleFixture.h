@@ -2,11 +2,14 @@
 
 #include "App.h"
 #include "ApplicationInfo.h"
+#include "FolderReference.h"
 #include "ProfilesTable.h"
+#include "StandartMethods.h"
 
 #include "InertMainWindow.h"
 #include "TestHome.h"
 
+#include <QDir>
 #include <QList>
 #include <QStringList>
 
@@ -45,13 +48,14 @@ struct ProfileRow
     qint32 mode = 1;
     qint32 hours = 1;
     QString day = QStringLiteral("0-0");
+    QString apps = {};
 };
 
 inline void addProfile(const ProfileRow &row)
 {
     using namespace StandartMethods;
     SaveNames.append(row.name);
-    SaveAppsToDo.append(QString());
+    SaveAppsToDo.append(row.apps);
     SaveFoldersToDo.append(QString());
     SaveAppsPath.append(row.appsPath);
     SaveFoldersPath.append(row.foldersPath);
@@ -60,4 +64,18 @@ inline void addProfile(const ProfileRow &row)
     AutoSyncMode.append(row.mode);
     EveryHours.append(row.hours);
     EveryDay.append(row.day);
+}
+
+// The folder "Backup" in the home, as a folder profile's destination.
+inline QString backupDest(const TestHome &home)
+{
+    const QString folder = home.home() + QStringLiteral("/Backup");
+    QDir().mkpath(folder);
+    return QStringLiteral("Backup\\") + StandartMethods::Code(FolderReference::save(folder));
+}
+
+// The file names in a folder.
+inline QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }

@@ -39,19 +39,6 @@ public:
     std::function<void()> whileShown;
 };
 
-QStringList namesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-// The folder every profile of these tests copies to.
-QString backupDest(const TestHome &home)
-{
-    const QString folder = home.home() + QStringLiteral("/Backup");
-    QDir().mkpath(folder);
-    return QStringLiteral("Backup\\") + Code(FolderReference::save(folder));
-}
-
 void addScheduled(const TestHome &home, const QString &name, qint32 mode = 1)
 {
     addProfile({.name = name, .dest = backupDest(home), .appsPath = QStringLiteral("Library/Mail"), .mode = mode});

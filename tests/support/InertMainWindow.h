@@ -42,6 +42,7 @@ public:
     qint32 Index() const override { return 0; }
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
+    void setProfilesOpen(bool open) override { profilesOpen = open; }
     ListBoxServices &Listbox2() override { return m_list; }
     const ListBoxServices &BonjourList() const override { return discovered; }
     ListBoxServices &ListBox3() override { return m_list; }
@@ -60,6 +61,7 @@ public:
     // Each row: "service name - address", the service name, the address.
     Rows discovered;
     std::function<void()> onShow;
+    bool profilesOpen = false;
 
 private:
     std::unique_ptr<QWidget> m_widget;

@@ -1,0 +1,138 @@
+// The schedule editor: the activation box, the two modes, the hours, the day
+// and the time of the selected profile. Each edit is stored in the profile
+// table and saved, and the launch agents follow it.
+
+#include "F_Inspec.h"
+
+#include "AgentRegeneration.h"
+#include "App.h"
+#include "DayMinutes.h"
+#include "DayTable.h"
+#include "HUDCheckBox.h"
+#include "HUDPopupMenu.h"
+#include "HUDRadioButton.h"
+#include "Launchctl.h"
+#include "LocalizedText.h"
+#include "ProfilesTable.h"
+#include "Prompt.h"
+#include "TextNumbers.h"
+
+#include <QLineEdit>
+
+using namespace StandartMethods;
+
+qint32 F_Inspec::GenerateAutoSyncNumber() const
+{
+    if (!CheckBox1->Value)
+        return 0;
+    return RadioButton1->Value ? 1 : 2;
+}
+
+void F_Inspec::scheduleEdited()
+{
+    m_app.SaveProfiles();
+    m_regeneration.request();
+}
+
+// A schedule needs a destination kind, a source, a destination and, to run
+// every N hours, at least one hour.
+bool F_Inspec::activationTestPasses(qint32 profile) const
+{
+    return SaveIndex[profile] != 0 && (!SaveAppsToDo[profile].isEmpty() || !SaveFoldersToDo[profile].isEmpty())
+        && !SaveDest[profile].isEmpty() && (GenerateAutoSyncNumber() != 1 || EveryHours[profile] >= 1);
+}
+
+// The click has toggled the box already. A profile that fails the test keeps
+// its mode, which the box shows again.
+void F_Inspec::CheckBox1_Action()
+{
+    const qint32 i = selected();
+    if (i == -1 || !activationTestPasses(i)) {
+        SetEnablings();
+        return;
+    }
+    AutoSyncMode[i] = GenerateAutoSyncNumber();
+    SetEnablings();
+    scheduleEdited();
+    if (AutoSyncMode[i] != 0)
+        tellWhenNoScheduleService();
+}
+
+void F_Inspec::tellWhenNoScheduleService()
+{
+    if (m_toldNoScheduleService || Launchctl().userManagerReachable())
+        return;
+    m_toldNoScheduleService = true;
+    prompt().message(localizedText("F_Inspec.NoScheduleServiceStr",
+                                   "The schedule is saved, but no copy will run on it yet: no systemd user "
+                                   "session answers on this computer. The schedules are installed by the next "
+                                   "change made here while one answers."));
+}
+
+void F_Inspec::RadioButton1_Action()
+{
+    radioAction(*RadioButton1, *RadioButton2);
+}
+
+void F_Inspec::RadioButton2_Action()
+{
+    radioAction(*RadioButton2, *RadioButton1);
+}
+
+// Either click switches the mode: a click on the selected radio clears it
+// and selects the other.
+void F_Inspec::radioAction(HUDRadioButton &clicked, HUDRadioButton &other)
+{
+    const qint32 i = selected();
+    if (i == -1)
+        return;
+    other.Value = !clicked.Value;
+    AutoSyncMode[i] = GenerateAutoSyncNumber();
+    SetEnablings();
+    scheduleEdited();
+}
+
+void F_Inspec::HoursField_TextChange()
+{
+    const qint32 i = selected();
+    if (i == -1 || DontReadBDD)
+        return;
+    EveryHours[i] = leadingInteger(HoursField->text());
+    scheduleEdited();
+}
+
+// Choosing a day keeps the mode.
+void F_Inspec::ContextualMenu1_Action(const QString &text)
+{
+    const qint32 i = selected();
+    if (i == -1)
+        return;
+    PopupMenu1->Caption = text;
+    PopupMenu1->update();
+    storeDayAndTime(i, DayTable::dayNumber(text));
+}
+
+// The time is kept within a day as it is typed: what is stored is what shows.
+// The field is read as shown, its empty places blank.
+void F_Inspec::HourField_TextChange()
+{
+    const qint32 i = selected();
+    if (i == -1 || DontReadBDD)
+        return;
+    const QString typed = HourField->displayText();
+    const QString bounded = TimeText::clamped(typed);
+    if (bounded != typed) {
+        // The change that follows stores the bounded time.
+        const int cursor = HourField->cursorPosition();
+        HourField->setText(bounded);
+        HourField->setCursorPosition(cursor);
+        return;
+    }
+    storeDayAndTime(i, DayTable::dayNumber(PopupMenu1->Caption));
+}
+
+void F_Inspec::storeDayAndTime(qint32 profile, qint32 day)
+{
+    EveryDay[profile] = DayMinutes{day, TimeText::minutes(HourField->displayText())}.text();
+    scheduleEdited();
+}
