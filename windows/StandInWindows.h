@@ -2,9 +2,8 @@
 
 #include "AuxiliaryWindows.h"
 
-// Until the about and preferences windows and the profile inspector exist,
-// this stand-in takes their place: it counts how often it was shown and shows
-// nothing.
+// Until the profile inspector exists, this stand-in takes its place: it
+// counts how often it was shown and shows nothing.
 class StandInWindow : public AuxiliaryWindow
 {
 public:
