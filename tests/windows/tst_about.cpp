@@ -12,7 +12,7 @@
 #include "WindowMenuItem.h"
 
 #include "RecordingPrompt.h"
-#include "TestHome.h"
+#include "HudTestApp.h"
 #include "UrlRecorder.h"
 #include "WindowControls.h"
 
@@ -66,8 +66,7 @@ class TestAbout : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TestHome> m_home;
-    std::optional<App> m_app;
+    std::optional<HudTestApp> m_program;
     std::optional<RecordingPrompt> m_prompt;
     // The options of the turns made, in order.
     QList<int> m_turns;
@@ -83,10 +82,7 @@ private:
 private slots:
     void init()
     {
-        m_home.emplace();
-        m_app.emplace();
-        m_app->registerInstance();
-        m_app->MyResourcesFolder = qEnvironmentVariable("BRIVEL_TEST_RESOURCES");
+        m_program.emplace();
         m_prompt.emplace();
         m_turns.clear();
     }
@@ -94,11 +90,9 @@ private slots:
     void cleanup()
     {
         setAuxiliaryWindowFactories({});
-        for (QWidget *window : QApplication::topLevelWidgets())
-            delete qobject_cast<AboutWindow *>(window);
+        qDeleteAll(windowsOf<AboutWindow>());
         m_prompt.reset();
-        m_app.reset();
-        m_home.reset();
+        m_program.reset();
     }
 
     void opensOnItsFirstPage()
@@ -243,23 +237,19 @@ private slots:
         factories.about = [] { return new AboutWindow(noTransition); };
         setAuxiliaryWindowFactories(factories);
         F_About().Show();
-        QPointer<AboutWindow> window;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *about = qobject_cast<AboutWindow *>(top))
-                window = about;
-        QVERIFY(window);
+        QCOMPARE(windowsOf<AboutWindow>().size(), 1);
+        QPointer<AboutWindow> window = windowsOf<AboutWindow>().first();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         press(window, "FWPushbutton3");
         F_About().Show();
+        QCOMPARE(windowsOf<AboutWindow>(), QList<AboutWindow *>{window});
         QCOMPARE(page(window), 1);
 
         window->close();
         QTRY_VERIFY(window.isNull());
         F_About().Show();
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *about = qobject_cast<AboutWindow *>(top))
-                window = about;
-        QVERIFY(window);
+        QCOMPARE(windowsOf<AboutWindow>().size(), 1);
+        window = windowsOf<AboutWindow>().first();
         QCOMPARE(page(window), 0);
     }
 

@@ -7,7 +7,7 @@
 #include "WindowMenu.h"
 #include "WindowMenuItem.h"
 
-#include "TestHome.h"
+#include "HudTestApp.h"
 #include "WindowControls.h"
 
 #include <QAction>
@@ -46,16 +46,6 @@ QToolButton *generalButton(PrefsWindow *window)
     return button;
 }
 
-// The preferences windows there are.
-QList<PrefsWindow *> prefsWindows()
-{
-    QList<PrefsWindow *> windows;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *prefs = qobject_cast<PrefsWindow *>(window))
-            windows << prefs;
-    return windows;
-}
-
 } // namespace
 
 class TestPrefs : public QObject
@@ -63,8 +53,8 @@ class TestPrefs : public QObject
     Q_OBJECT
 
 private:
-    std::optional<TestHome> m_home;
-    std::optional<App> m_app;
+    std::optional<HudTestApp> m_program;
+    App &app() { return m_program->app; }
 
     // The preferences as the file holds them, read by another application object.
     std::unique_ptr<App> fromTheFile()
@@ -77,11 +67,8 @@ private:
 private slots:
     void init()
     {
-        m_home.emplace();
-        m_app.emplace();
-        m_app->registerInstance();
-        m_app->MyResourcesFolder = qEnvironmentVariable("BRIVEL_TEST_RESOURCES");
-        m_app->LoadPrefs();
+        m_program.emplace();
+        app().LoadPrefs();
         AuxiliaryWindowFactories factories;
         factories.prefs = [] { return new PrefsWindow; };
         setAuxiliaryWindowFactories(factories);
@@ -90,9 +77,8 @@ private slots:
     void cleanup()
     {
         setAuxiliaryWindowFactories({});
-        qDeleteAll(prefsWindows());
-        m_app.reset();
-        m_home.reset();
+        qDeleteAll(windowsOf<PrefsWindow>());
+        m_program.reset();
     }
 
     void showsItsTexts()
@@ -125,10 +111,10 @@ private slots:
 
     void boxesShowThePreferences()
     {
-        m_app->CheckUpdatesOnStartup = false;
-        m_app->SavePositions = true;
-        m_app->SaveState = false;
-        m_app->GrowlEnabled = true;
+        app().CheckUpdatesOnStartup = false;
+        app().SavePositions = true;
+        app().SaveState = false;
+        app().GrowlEnabled = true;
         PrefsWindow window;
         QCOMPARE(control<QCheckBox>(&window, "CheckBox1")->isChecked(), false);
         QCOMPARE(control<QCheckBox>(&window, "CheckBox2")->isChecked(), true);
@@ -153,27 +139,27 @@ private slots:
         QFETCH(QByteArray, box);
         QFETCH(int, preference);
         bool App::*const value = preferences[preference];
-        const bool before = (*m_app).*value;
+        const bool before = app().*value;
         PrefsWindow window;
         QCheckBox *checkBox = control<QCheckBox>(&window, box.constData());
 
-        m_app->FInspecLeft = 77;
+        app().FInspecLeft = 77;
         tick(checkBox);
-        QCOMPARE((*m_app).*value, !before);
+        QCOMPARE(app().*value, !before);
         QCOMPARE(checkBox->isChecked(), !before);
         std::unique_ptr<App> saved = fromTheFile();
         QCOMPARE((*saved).*value, !before);
         QCOMPARE(saved->FInspecLeft, 77);
 
-        m_app->FInspecLeft = 78;
+        app().FInspecLeft = 78;
         tick(checkBox);
-        QCOMPARE((*m_app).*value, before);
+        QCOMPARE(app().*value, before);
         saved = fromTheFile();
         QCOMPARE((*saved).*value, before);
         QCOMPARE(saved->FInspecLeft, 78);
         // The other preferences are written as they are.
         for (bool App::*other : preferences)
-            QCOMPARE((*saved).*other, (*m_app).*other);
+            QCOMPARE((*saved).*other, app().*other);
     }
 
     // The General button stays pushed, the page stays the General page and
@@ -209,7 +195,7 @@ private slots:
         QFETCH(bool, resourcesFolder);
         QFETCH(bool, shown);
         if (!resourcesFolder)
-            m_app->MyResourcesFolder.clear();
+            app().MyResourcesFolder.clear();
         PrefsWindow window;
         QCOMPARE(!window.GenButton->icon().isNull(), shown);
         QVERIFY(window.GenButton->isChecked());
@@ -221,27 +207,27 @@ private slots:
     void theOneWindow()
     {
         F_Prefs().Show();
-        QCOMPARE(prefsWindows().size(), 1);
-        QPointer<PrefsWindow> window = prefsWindows().first();
+        QCOMPARE(windowsOf<PrefsWindow>().size(), 1);
+        QPointer<PrefsWindow> window = windowsOf<PrefsWindow>().first();
         QCheckBox *box = control<QCheckBox>(window, "CheckBox3");
         QVERIFY(box->isChecked());
         tick(box);
-        QVERIFY(!m_app->SaveState);
+        QVERIFY(!app().SaveState);
         window->move(40, 50);
         const QPoint moved = window->pos();
-        m_app->SaveState = true;
+        app().SaveState = true;
 
         F_Prefs().Show();
-        QCOMPARE(prefsWindows(), QList<PrefsWindow *>{window});
+        QCOMPARE(windowsOf<PrefsWindow>(), QList<PrefsWindow *>{window});
         QCOMPARE(window->pos(), moved);
         QVERIFY(!box->isChecked());
 
         window->close();
         QTRY_VERIFY(window.isNull());
-        m_app->GrowlEnabled = false;
+        app().GrowlEnabled = false;
         F_Prefs().Show();
-        QCOMPARE(prefsWindows().size(), 1);
-        window = prefsWindows().first();
+        QCOMPARE(windowsOf<PrefsWindow>().size(), 1);
+        window = windowsOf<PrefsWindow>().first();
         QVERIFY(control<QCheckBox>(window, "CheckBox3")->isChecked());
         QVERIFY(!control<QCheckBox>(window, "CheckBox4")->isChecked());
         QCOMPARE(control(window, "content")->mapToGlobal(QPoint(0, 0)), QPoint(390, 296));
