@@ -202,7 +202,7 @@ private slots:
     {
         QTest::addColumn<int>("after");
         QTest::newRow("at once") << 0;
-        QTest::newRow("part way") << 400;
+        QTest::newRow("part way") << 300;
     }
 
     void closedWhileTurning()
