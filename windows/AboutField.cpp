@@ -27,14 +27,14 @@ void AboutField::emptyText()
 void AboutField::MakeFrom(const QString &markup)
 {
     emptyText();
-    for (const FieldMarkup::Piece &piece : FieldMarkup::parse(markup)) {
-        if (piece.link) {
+    for (const FieldMarkup::MarkedRun &run : FieldMarkup::parse(markup)) {
+        if (run.link) {
             LinkAtStyle.append(qint32(m_runs.size()));
-            Link.append(*piece.link);
+            Link.append(*run.link);
         }
-        appendRun(piece.text, piece.format);
-        if (piece.alignment)
-            alignLastParagraph(*piece.alignment);
+        appendRun(run.text, run.format);
+        if (run.alignment)
+            alignLastParagraph(*run.alignment);
     }
 }
 

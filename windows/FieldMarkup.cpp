@@ -51,17 +51,17 @@ void setSize(QTextCharFormat &format, int size)
         format.clearProperty(QTextFormat::FontPixelSize);
 }
 
-Piece tagged(const QString &letters, const QString &bar, const QString &text)
+MarkedRun tagged(const QString &letters, const QString &bar, const QString &text)
 {
-    Piece piece{text, {}, {}, {}};
-    QTextCharFormat &format = piece.format;
+    MarkedRun run{text, {}, {}, {}};
+    QTextCharFormat &format = run.format;
     const auto has = [&letters](const char *tag) { return letters.contains(QLatin1String(tag)); };
 
     if (!bar.isEmpty()) {
         const QString parameter = bar.mid(1);
         if (has("URL")) {
             format.setForeground(QColor(0, 0, 255));
-            piece.link = parameter;
+            run.link = parameter;
         } else {
             if (has("C"))
                 format.setForeground(colourOf(parameter));
@@ -88,28 +88,28 @@ Piece tagged(const QString &letters, const QString &bar, const QString &text)
     }
 
     if (has("G"))
-        piece.alignment = Qt::AlignLeft;
+        run.alignment = Qt::AlignLeft;
     if (has("M"))
-        piece.alignment = Qt::AlignHCenter;
+        run.alignment = Qt::AlignHCenter;
     if (has("D"))
-        piece.alignment = Qt::AlignRight;
-    return piece;
+        run.alignment = Qt::AlignRight;
+    return run;
 }
 
 } // namespace
 
-QList<Piece> parse(const QString &markup)
+QList<MarkedRun> parse(const QString &markup)
 {
-    QList<Piece> pieces;
+    QList<MarkedRun> runs;
     qsizetype position = 0;
     for (;;) {
         const QRegularExpressionMatch match = tagExpression().match(markup, position);
         if (!match.hasMatch()) {
-            pieces.append({markup.mid(position), {}, {}, {}});
-            return pieces;
+            runs.append({markup.mid(position), {}, {}, {}});
+            return runs;
         }
-        pieces.append({match.captured(1), {}, {}, {}});
-        pieces.append(tagged(match.captured(2), match.captured(3), match.captured(4)));
+        runs.append({match.captured(1), {}, {}, {}});
+        runs.append(tagged(match.captured(2), match.captured(3), match.captured(4)));
         position = match.capturedStart(5);
     }
 }

@@ -23,7 +23,7 @@
 namespace FieldMarkup {
 
 // One run of text in one style, in the order they make up the text.
-struct Piece
+struct MarkedRun
 {
     QString text;
     QTextCharFormat format;
@@ -35,6 +35,6 @@ struct Piece
 
 // The runs of `markup`: for each tag the plain text before it (even when
 // empty) and the tagged text, then the plain rest (even when empty).
-QList<Piece> parse(const QString &markup);
+QList<MarkedRun> parse(const QString &markup);
 
 } // namespace FieldMarkup
