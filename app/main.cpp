@@ -4,15 +4,16 @@
 
 #include "AgentRegeneration.h"
 #include "App.h"
+#include "F_About.h"
 #include "F_Add.h"
 #include "F_BugReport.h"
 #include "F_Inspec.h"
 #include "F_NewVersion.h"
 #include "F_Princ.h"
+#include "F_Prefs.h"
 #include "MenuBar1.h"
 #include "MenuCommandBindings.h"
 #include "RunningInstance.h"
-#include "StandInWindows.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -37,8 +38,8 @@ int main(int argc, char *argv[])
     AgentRegeneration regeneration(app);
 
     setAuxiliaryWindowFactories({
-        .about = [] { return new StandInWindow; },
-        .prefs = [] { return new StandInWindow; },
+        .about = [] { return new class F_About; },
+        .prefs = [] { return new class F_Prefs; },
         .bugReport = [] { return new class F_BugReport; },
         .newVersion = [] { return new class F_NewVersion; },
         .catalogue = [] { return new class F_Add; },

@@ -2,33 +2,21 @@
 
 #include "App.h"
 #include "DefaultButton.h"
-#include "Exceptions.h"
 #include "LocalizedText.h"
 #include "MainWindowServices.h"
 #include "OpenWindows.h"
 #include "ProgressWheel.h"
+#include "RequiredApp.h"
 #include "Strings.h"
 #include "SystemFont.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-App &application()
-{
-    App *app = App::instance();
-    if (!app)
-        throw NilObjectException("no application object");
-    return *app;
-}
-
-} // namespace
-
 F_Add::F_Add()
     : QWidget(&F_Princ().widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                        | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
-    , m_app(application())
+    , m_app(requiredApp())
     , ListBox4(new QListWidget(this))
     , PushButton1(new QPushButton(this))
     , PushButton2(new QPushButton(this))

@@ -17,23 +17,16 @@ namespace {
 const QColor placeholderGrey(127, 127, 127);
 const QColor typedBlack(0, 0, 0);
 
-QLabel *label(QWidget *window, const char *name, Qt::Alignment alignment)
-{
-    QLabel *text = makeStaticText(window, name, systemFont(), Qt::black);
-    text->setAlignment(alignment | Qt::AlignVCenter);
-    return text;
-}
-
 } // namespace
 
 F_BugReport::F_BugReport()
-    : StaticText3(label(this, "StaticText3", Qt::AlignRight))
+    : StaticText3(makeLabel(this, "StaticText3", Qt::AlignRight))
     , EditField3(new QPlainTextEdit(this))
     , PushButton1(new QPushButton(this))
     , PushButton2(new QPushButton(this))
     , EditField4(new QLineEdit(this))
-    , StaticText5(label(this, "StaticText5", Qt::AlignRight))
-    , StatusText(label(this, "StatusText", Qt::AlignLeft))
+    , StaticText5(makeLabel(this, "StaticText5", Qt::AlignRight))
+    , StatusText(makeLabel(this, "StatusText", Qt::AlignLeft))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint

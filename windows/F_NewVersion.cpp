@@ -1,19 +1,18 @@
 #include "F_NewVersion.h"
 
+#include "AboutField.h"
 #include "ApplicationIconCanvas.h"
 #include "ApplicationInfo.h"
 #include "DefaultButton.h"
 #include "OpenWindows.h"
+#include "ScreenPlace.h"
 #include "StaticText.h"
 #include "SystemFont.h"
 
 #include <QDesktopServices>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QtMath>
 
 namespace {
@@ -30,7 +29,7 @@ F_NewVersion::F_NewVersion()
     , StaticText1(makeStaticText(this, "StaticText1", systemFont(16, true), Qt::black))
     , VersionText(makeStaticText(this, "VersionText", systemFont(11), QColor(63, 63, 63)))
     , StaticText3(makeStaticText(this, "StaticText3", systemFont(), Qt::black))
-    , EditField1(new QPlainTextEdit(this))
+    , EditField1(new AboutField(this))
     , PushButton1(new QPushButton(this))
     , PushButton2(new QPushButton(this))
 {
@@ -43,6 +42,9 @@ F_NewVersion::F_NewVersion()
     StaticText1->setWordWrap(true);
     VersionText->setText(QStringLiteral("Version xxx"));
     EditField1->setObjectName(QStringLiteral("EditField1"));
+    // The news is plain text, and the user may edit it.
+    EditField1->setAcceptRichText(false);
+    EditField1->setReadOnly(false);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -83,8 +85,7 @@ void F_NewVersion::Event_Open()
     if (width() < needed)
         layOut(needed);
     setWindowTitle(SoftwareUpdateStr());
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 3);
+    move(highOnMainScreen(size()));
 }
 
 void F_NewVersion::Show()

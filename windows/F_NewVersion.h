@@ -8,10 +8,10 @@
 
 #include <optional>
 
+class AboutField;
 class ApplicationIconCanvas;
 class QLabel;
 class QNetworkReply;
-class QPlainTextEdit;
 class QPushButton;
 
 // The update window. A check asks the maker's web server for the latest
@@ -67,7 +67,7 @@ private:
     QLabel *StaticText1;
     QLabel *VersionText;
     QLabel *StaticText3;
-    QPlainTextEdit *EditField1;
+    AboutField *EditField1;
     QPushButton *PushButton1;
     QPushButton *PushButton2;
 };

@@ -2,6 +2,7 @@
 
 #include "F_NewVersion.h"
 
+#include "AboutField.h"
 #include "App.h"
 #include "ApplicationInfo.h"
 #include "LogValue.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QNetworkReply>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 void F_NewVersion::CheckForUpdatesNow(bool talkAboutMAJ)

@@ -1,5 +1,7 @@
 #include "StaticText.h"
 
+#include "SystemFont.h"
+
 #include <QLabel>
 
 QLabel *makeStaticText(QWidget *window, const char *name, const QFont &font, const QColor &colour)
@@ -11,4 +13,11 @@ QLabel *makeStaticText(QWidget *window, const char *name, const QFont &font, con
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+QLabel *makeLabel(QWidget *window, const char *name, Qt::Alignment alignment)
+{
+    QLabel *text = makeStaticText(window, name, systemFont(), Qt::black);
+    text->setAlignment(alignment | Qt::AlignVCenter);
+    return text;
 }

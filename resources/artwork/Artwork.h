@@ -29,7 +29,7 @@ inline QImage transparentImage(int width, int height)
 QList<Picture> corePictures();
 // Pictures of the main window's source tree.
 QList<Picture> mainWindowPictures();
-// Pictures the update and about windows show.
+// Pictures the update, about and preferences windows show.
 QList<Picture> windowsPictures();
 // Pictures the floating panels' controls load.
 QList<Picture> hudPictures();

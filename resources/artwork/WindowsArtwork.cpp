@@ -50,6 +50,34 @@ QImage applicationIcon()
     return image;
 }
 
+// The General preferences: two sliders on a grey panel.
+QImage generalPreferences()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient panel(0, 2, 0, 30);
+    panel.setColorAt(0.0, QColor(238, 238, 238));
+    panel.setColorAt(1.0, QColor(168, 168, 168));
+    painter.setPen(QPen(QColor(100, 100, 100), 1));
+    painter.setBrush(panel);
+    painter.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 6, 6);
+    const struct
+    {
+        qreal y;
+        qreal knob;
+    } sliders[] = {{11.5, 19.5}, {20.5, 12.5}};
+    for (const auto &slider : sliders) {
+        painter.setPen(QPen(QColor(70, 70, 70), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(8, slider.y), QPointF(24, slider.y));
+        painter.setPen(QPen(QColor(60, 60, 60), 1));
+        painter.setBrush(QColor(250, 250, 250));
+        painter.drawEllipse(QPointF(slider.knob, slider.y), 3.5, 3.5);
+    }
+    return image;
+}
+
 } // namespace
 
 namespace Artwork {
@@ -58,6 +86,7 @@ QList<Picture> windowsPictures()
 {
     return {
         {QStringLiteral("ApplicationIcon.png"), applicationIcon},
+        {QStringLiteral("generalprefs.png"), generalPreferences},
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QApplication>
+#include <QList>
 #include <QWidget>
 #include <QtTest>
 
@@ -18,4 +20,15 @@ inline void click(QWidget *window, const char *name)
 {
     QWidget *target = control(window, name);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+}
+
+// The open windows of that class.
+template <typename Window>
+QList<Window *> windowsOf()
+{
+    QList<Window *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<Window *>(window))
+            windows << found;
+    return windows;
 }

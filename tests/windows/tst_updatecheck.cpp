@@ -10,7 +10,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(control<QLabel>(window, "StaticText1")->text(), QStringLiteral("A new version of Brivel.debug is available"));
         QCOMPARE(control<QLabel>(window, "VersionText")->text(), QStringLiteral("Version 9.0.1"));
         QCOMPARE(control<QLabel>(window, "StaticText3")->text(), QStringLiteral("What's new :"));
-        QCOMPARE(control<QPlainTextEdit>(window, "EditField1")->toPlainText(), QStringLiteral("Faster copies"));
+        QCOMPARE(control<QTextEdit>(window, "EditField1")->toPlainText(), QStringLiteral("Faster copies"));
         QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), QStringLiteral("Download"));
         QCOMPARE(control<QPushButton>(window, "PushButton2")->text(), QStringLiteral("Cancel"));
         QCOMPARE(window->HomePage, QStringLiteral("http://example.test/get"));
@@ -201,6 +201,8 @@ private slots:
             << QStringLiteral("été à è î â ô ê ò") << "http://d";
         QTest::newRow("other entities stay") << "1" << QByteArray("9.0\\http://d\\&amp; &Eacute; &ccedil;")
                                              << "&amp; &Eacute; &ccedil;" << "http://d";
+        QTest::newRow("markup is shown as it is") << "1" << QByteArray("9.0\\http://d\\[B=Faster] [URL|http://x=copies]")
+                                                  << "[B=Faster] [URL|http://x=copies]" << "http://d";
         QTest::newRow("line breaks and UTF-8 kept") << "1" << QByteArray("9.0\\http://d\\Plus\nrapide \xc3\xa0 Paris")
                                                     << QStringLiteral("Plus\nrapide à Paris") << "http://d";
     }
@@ -214,7 +216,7 @@ private slots:
         Rewording language({{"Strings.LangNumber", langNumber}});
         QPointer<NewVersionWindow> window = checking(reply, false);
         QTRY_VERIFY(window->isVisible());
-        QCOMPARE(control<QPlainTextEdit>(window, "EditField1")->toPlainText(), news);
+        QCOMPARE(control<QTextEdit>(window, "EditField1")->toPlainText(), news);
         QCOMPARE(window->HomePage, homePage);
         delete window;
     }
@@ -261,7 +263,7 @@ private slots:
         m_web->server.answer(updateTarget, {200, "9.1\\http://b\\Second"});
         window->CheckForUpdatesNow(true);
         QTRY_COMPARE(control<QLabel>(window, "VersionText")->text(), QStringLiteral("Version 9.1"));
-        QCOMPARE(control<QPlainTextEdit>(window, "EditField1")->toPlainText(), QStringLiteral("Second"));
+        QCOMPARE(control<QTextEdit>(window, "EditField1")->toPlainText(), QStringLiteral("Second"));
         QCOMPARE(window->HomePage, QStringLiteral("http://b"));
 
         m_web->server.answer(updateTarget, {200, ApplicationInfo::shortVersion().toUtf8() + "\\http://c\\Third"});

@@ -3,8 +3,9 @@
 #include "App.h"
 #include "TestHome.h"
 
-// What the kit's controls need of the program: an application object whose
-// resources folder holds the pictures the build drew. Its own home folder too.
+// What the kit's controls and the windows that load pictures need of the
+// program: an application object whose resources folder holds the pictures
+// the build drew. Its own home folder too.
 struct HudTestApp
 {
     HudTestApp()
