@@ -34,16 +34,16 @@ void F_Inspec::scheduleEdited()
     m_regeneration.request();
 }
 
-// A schedule needs a destination kind, a source, a destination and, to run
-// every N hours, at least one hour.
+// A schedule needs a destination kind, a source and a destination.
 bool F_Inspec::activationTestPasses(qint32 profile) const
 {
     return SaveIndex[profile] != 0 && (!SaveAppsToDo[profile].isEmpty() || !SaveFoldersToDo[profile].isEmpty())
-        && !SaveDest[profile].isEmpty() && (GenerateAutoSyncNumber() != 1 || EveryHours[profile] >= 1);
+        && !SaveDest[profile].isEmpty();
 }
 
 // The click has toggled the box already. A profile that fails the test keeps
-// its mode, which the box shows again.
+// its mode, which the box shows again. A copy every N hours needs at least
+// one hour: an interval never set starts at one hour, as the field does.
 void F_Inspec::CheckBox1_Action()
 {
     const qint32 i = selected();
@@ -51,6 +51,8 @@ void F_Inspec::CheckBox1_Action()
         SetEnablings();
         return;
     }
+    if (GenerateAutoSyncNumber() == 1 && EveryHours[i] < 1)
+        EveryHours[i] = 1;
     AutoSyncMode[i] = GenerateAutoSyncNumber();
     SetEnablings();
     scheduleEdited();

@@ -71,16 +71,17 @@ private slots:
         QTest::addColumn<int>("shownBefore"); // the mode of the profile selected before; -1 none
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("modeAfter");
+        QTest::addColumn<int>("hoursAfter");
         const QString backup = QStringLiteral("backup");
-        QTest::newRow("no destination kind") << 0 << "Mail" << backup << 0 << 1 << 1 << false << 0;
-        QTest::newRow("no source") << 1 << "" << backup << 0 << 1 << 1 << false << 0;
-        QTest::newRow("no destination") << 1 << "Mail" << "" << 0 << 1 << 1 << false << 0;
-        QTest::newRow("every 0 hours") << 1 << "Mail" << backup << 0 << 0 << 1 << false << 0;
-        QTest::newRow("every 2 hours") << 1 << "Mail" << backup << 0 << 2 << 1 << true << 1;
-        QTest::newRow("on a day, as the radios showed") << 1 << "Mail" << backup << 0 << 0 << 2 << true << 2;
-        QTest::newRow("first activation: neither radio, on a day") << 1 << "Mail" << backup << 0 << 0 << -1 << true << 2;
-        QTest::newRow("cleared, keeping hours and day") << 1 << "Mail" << backup << 2 << 3 << -1 << true << 0;
-        QTest::newRow("cleared, failing the test: stays on") << 0 << "Mail" << backup << 1 << 3 << -1 << false << 1;
+        QTest::newRow("no destination kind") << 0 << "Mail" << backup << 0 << 1 << 1 << false << 0 << 1;
+        QTest::newRow("no source") << 1 << "" << backup << 0 << 1 << 1 << false << 0 << 1;
+        QTest::newRow("no destination") << 1 << "Mail" << "" << 0 << 1 << 1 << false << 0 << 1;
+        QTest::newRow("every 0 hours: starts at one hour") << 1 << "Mail" << backup << 0 << 0 << 1 << true << 1 << 1;
+        QTest::newRow("every 2 hours") << 1 << "Mail" << backup << 0 << 2 << 1 << true << 1 << 2;
+        QTest::newRow("on a day, as the radios showed") << 1 << "Mail" << backup << 0 << 0 << 2 << true << 2 << 0;
+        QTest::newRow("first activation: neither radio, on a day") << 1 << "Mail" << backup << 0 << 0 << -1 << true << 2 << 0;
+        QTest::newRow("cleared, keeping hours and day") << 1 << "Mail" << backup << 2 << 3 << -1 << true << 0 << 3;
+        QTest::newRow("cleared, failing the test: stays on") << 0 << "Mail" << backup << 1 << 3 << -1 << false << 1 << 3;
     }
 
     // A click on the box: the test decides; what is stored shows, is saved
@@ -95,6 +96,7 @@ private slots:
         QFETCH(int, shownBefore);
         QFETCH(bool, accepted);
         QFETCH(int, modeAfter);
+        QFETCH(int, hoursAfter);
         InspectorScene scene;
         if (shownBefore >= 0)
             scene.addCopyProfile(QStringLiteral("Before"), shownBefore, 3);
@@ -113,7 +115,8 @@ private slots:
         QCOMPARE(panel.CheckBox1->Value, modeAfter != 0);
         QCOMPARE(panel.RadioButton1->Value, modeAfter == 1 || (modeAfter == 0 && shownBefore == 1));
         QCOMPARE(panel.HourField->isEnabled(), modeAfter != 0);
-        QCOMPARE(EveryHours[tested], hours);
+        QCOMPARE(EveryHours[tested], hoursAfter);
+        QCOMPARE(panel.HoursField->text(), QString::number(hoursAfter));
         QCOMPARE(EveryDay[tested], QStringLiteral("4-90"));
         QCOMPARE(scene.regeneration.isBusy(), accepted);
         QVERIFY(scene.prompt.messages.isEmpty());
@@ -124,7 +127,7 @@ private slots:
         const QString before = shownBefore == 1 ? QStringLiteral("com.brivel.Before every 10800 s")
             : shownBefore == 2                 ? QStringLiteral("com.brivel.Before day any at 0:00")
                                                : QString();
-        const QString agent = modeAfter == 1 ? QStringLiteral("com.brivel.Tested every 7200 s")
+        const QString agent = modeAfter == 1 ? QStringLiteral("com.brivel.Tested every %1 s").arg(hoursAfter * 3600)
             : modeAfter == 2                 ? QStringLiteral("com.brivel.Tested day 4 at 1:30")
                                              : QString();
         QStringList expected{before, agent};
