@@ -169,7 +169,9 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"BonjourList", "PagePanel1", "ListBox3", "Listbox2", "Bottombar", "TopBar",
                                      "Canvas1", "ProgressBar2"}));
-        QCOMPARE(window.Timer1->interval(), 1);
+        // The animations tick at a pace the eye can follow.
+        QCOMPARE(window.Timer1->interval(), 12);
+        QCOMPARE(window.Timer2->interval(), 12);
         QVERIFY(!window.Timer1->isActive());
         QVERIFY(!window.Timer2->isActive());
     }

@@ -92,15 +92,17 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("dests");
         QTest::addColumn<int>("selected");
-        // Kind 1 rows: Disk, Backup. Kind 2 rows: the discovered Office and
-        // 10.0.0.5, then the typed 10.0.0.5, host, HOST.
+        // Kind 1 rows: Disk, Backup. Kind 2 rows: the discovered Office,
+        // 10.0.0.5 and "Big - Box", then the typed 10.0.0.5, host, HOST.
         QTest::newRow("folder by display name, reference ignored") << 1 << "backup\\1 2 3 " << 1;
         QTest::newRow("folder by name alone") << 1 << "Disk" << 0;
         QTest::newRow("discovered computer") << 2 << "office\\Bonjour" << 0;
         QTest::newRow("discovered computer, ending in other case") << 2 << "Office\\BONJOUR" << 0;
         QTest::newRow("discovered computer not listed") << 2 << "Gone\\Bonjour" << -1;
-        QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 2;
-        QTest::newRow("the last of equal rows") << 2 << "host" << 4;
+        QTest::newRow("discovered computer named with the separator") << 2 << "Big - Box\\Bonjour" << 2;
+        QTest::newRow("only a part of such a name") << 2 << "Big\\Bonjour" << -1;
+        QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 3;
+        QTest::newRow("the last of equal rows") << 2 << "host" << 5;
         QTest::newRow("an account that is not there") << 3 << "nobody-here" << -1;
         QTest::newRow("no kind") << 0 << "Disk" << -1;
     }
@@ -118,6 +120,7 @@ private slots:
         class F_Princ window;
         window.BonjourList().AddRow({"Office - 10.0.0.5", "Office", "10.0.0.5"});
         window.BonjourList().AddRow({"10.0.0.5", "10.0.0.5", "10.0.0.5"});
+        window.BonjourList().AddRow({"Big - Box - 10.0.0.9", "Big - Box", "10.0.0.9"});
 
         LoadProfileInWindow({}, {}, kind, dests);
         QCOMPARE(window.Index(), kind);

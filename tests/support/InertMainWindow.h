@@ -43,6 +43,8 @@ public:
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
     ListBoxServices &Listbox2() override { return m_list; }
+    void setPendingDestination(qint32, const QString &) override {}
+    QString pendingDestination() const override { return {}; }
     const ListBoxServices &BonjourList() const override { return discovered; }
     ListBoxServices &ListBox3() override { return m_list; }
     QStringList TmpPath() const override { return workList; }
