@@ -75,6 +75,14 @@ F_Princ::F_Princ()
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+// A cell still being edited is committed as the window goes, when the window
+// can no longer take it: the lists stop reporting to it first.
+F_Princ::~F_Princ()
+{
+    m_listbox2->disconnect(this);
+    m_listBox3->disconnect(this);
+}
+
 App &F_Princ::app()
 {
     App *application = App::instance();

@@ -39,6 +39,7 @@ class F_Princ : public QWidget, public MainWindowServices
 
 public:
     F_Princ();
+    ~F_Princ() override;
 
     // What the core reads and drives.
     void Show() override;

@@ -1,14 +1,13 @@
 // Against the avahi-daemon that with-services runs in a network namespace of
 // its own, on its private system bus; services are published there with
 // avahi-publish.
+#include "AvahiPublication.h"
 #include "Bonjour.h"
 #include "PrivateBus.h"
 #include "TestServices.h"
 
 #include <QDBusConnection>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -16,42 +15,6 @@
 namespace {
 
 constexpr int discoveryTimeout = 20000;
-
-// One "_ssh._tcp" service announced for as long as the object lives.
-class Publication
-{
-public:
-    Publication(const QString &name, const QString &bus)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
-        m_publisher.setProcessEnvironment(environment);
-        m_publisher.start(QStringLiteral("avahi-publish"),
-                          {QStringLiteral("-s"), name, QStringLiteral("_ssh._tcp"), QStringLiteral("22")});
-    }
-    ~Publication()
-    {
-        withdraw();
-    }
-    bool started()
-    {
-        return m_publisher.waitForStarted();
-    }
-    void withdraw()
-    {
-        m_publisher.terminate();
-        m_publisher.waitForFinished();
-    }
-
-private:
-    QProcess m_publisher;
-};
-
-// Names unique to one run, so that nothing a daemon still remembers matters.
-QString uniqueName(const char *stem)
-{
-    return QStringLiteral("Brivel %1 %2").arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
-}
 
 } // namespace
 
@@ -139,13 +102,13 @@ void TestBonjour::resolvesAndRemoves()
 {
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
     QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
-    const QString first = uniqueName("first");
-    const QString second = uniqueName("second");
+    const QString first = AvahiPublication::uniqueName("first");
+    const QString second = AvahiPublication::uniqueName("second");
 
-    Publication publishFirst(first, m_bus);
+    AvahiPublication publishFirst(first, m_bus);
     QVERIFY(publishFirst.started());
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(second, m_bus);
+    AvahiPublication publishSecond(second, m_bus);
     QVERIFY(publishSecond.started());
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
@@ -178,13 +141,13 @@ void TestBonjour::resolvesAndRemoves()
 
 void TestBonjour::removedServiceIsStillListedDuringItsEvent()
 {
-    const QString first = uniqueName("first");
-    const QString second = uniqueName("second");
+    const QString first = AvahiPublication::uniqueName("first");
+    const QString second = AvahiPublication::uniqueName("second");
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
-    Publication publishFirst(first, m_bus);
+    AvahiPublication publishFirst(first, m_bus);
     QVERIFY(publishFirst.started());
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(second, m_bus);
+    AvahiPublication publishSecond(second, m_bus);
     QVERIFY(publishSecond.started());
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
@@ -204,17 +167,17 @@ void TestBonjour::cleanEmptiesTheListWhileBrowsingGoesOn()
 {
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
     QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
-    const QString before = uniqueName("before");
-    const QString after = uniqueName("after");
+    const QString before = AvahiPublication::uniqueName("before");
+    const QString after = AvahiPublication::uniqueName("after");
 
-    Publication publishBefore(before, m_bus);
+    AvahiPublication publishBefore(before, m_bus);
     QVERIFY(publishBefore.started());
     QVERIFY(resolved.wait(discoveryTimeout));
     m_bonjour->Browsing_Clean();
     QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
     QCOMPARE(m_bonjour->Browsing_CountAddresses(0), -1);
 
-    Publication publishAfter(after, m_bus);
+    AvahiPublication publishAfter(after, m_bus);
     QVERIFY(publishAfter.started());
     QVERIFY(resolved.wait(discoveryTimeout));
     QCOMPARE(resolved.last().at(0).toInt(), 0);
