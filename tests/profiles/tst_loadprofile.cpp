@@ -1,9 +1,12 @@
 #include "F_Princ.h"
 #include "StandartMethods.h"
 
+#include "AppSupFold.h"
 #include "StartedApp.h"
+#include "TestFiles.h"
 #include "TestHome.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using StandartMethods::LoadProfileInWindow;
@@ -29,6 +32,13 @@ QList<bool> treeChecks(class F_Princ &window)
     for (int row = 0; row < window.ListBox3().ListCount(); ++row)
         checks.append(window.ListBox3().CellCheck(row, 0));
     return checks;
+}
+
+// The destination of the remembered selection in "Profiles.xml".
+QString rememberedDestination()
+{
+    static const QRegularExpression dests(QStringLiteral("<Remember [^>]*Dests=\"([^\"]*)\""));
+    return dests.match(QString::fromUtf8(readFile(AppSupFold() + QStringLiteral("/Profiles.xml")))).captured(1);
 }
 
 } // namespace
@@ -155,6 +165,71 @@ private slots:
 
         window.GoToIndex(1); // a direct move is refused, but the list is refilled
         QCOMPARE(window.Index(), 3);
+    }
+
+    // A stored destination that may still come, and is not listed, is waited
+    // for: the remembered selection keeps it.
+    void waitedForDestination_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("dests");
+        QTest::addColumn<bool>("waited");
+        QTest::newRow("a discovered computer not resolved yet") << 2 << "Gone\\Bonjour" << true;
+        QTest::newRow("an account not there") << 3 << "nobody-here" << true;
+        QTest::newRow("a typed address not listed") << 2 << "10.9.9.9" << false;
+        QTest::newRow("a folder not listed") << 1 << "Gone" << false;
+    }
+
+    void waitedForDestination()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, dests);
+        QFETCH(bool, waited);
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        LoadProfileInWindow({}, {}, kind, dests);
+        QCOMPARE(window.Listbox2().ListIndex(), -1);
+        QCOMPARE(window.pendingDestination(), waited ? dests : QString());
+        QCOMPARE(rememberedDestination(), waited ? dests : QString());
+    }
+
+    // Once listed, the waited-for computer is chosen. Choosing another row or
+    // kind ends the wait; so does a row of that kind that stays chosen.
+    void endOfTheWait_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("chosen"); // the computer, once listed
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("another row") << "row" << false;
+        QTest::newRow("another kind") << "kind" << false;
+        QTest::newRow("a row chosen before") << "before" << false;
+    }
+
+    void endOfTheWait()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, chosen);
+        TestHome home;
+        StartedApp started;
+        started.app.IPs = {"10.0.0.7"};
+        class F_Princ window;
+        if (meanwhile == QLatin1String("before")) {
+            window.TopBarGoesToIndex(2);
+            window.Listbox2().setListIndex(0);
+        }
+        LoadProfileInWindow({}, {}, 2, QStringLiteral("Gone\\Bonjour"));
+        if (meanwhile == QLatin1String("row"))
+            window.Listbox2().setListIndex(0);
+        if (meanwhile == QLatin1String("kind")) {
+            window.TopBarGoesToIndex(1);
+            window.TopBarGoesToIndex(2);
+        }
+        // The computer answers: a refill lists it first.
+        window.BonjourList().AddRow({"Gone - 10.0.0.9", "Gone", "10.0.0.9"});
+        window.FillListBox();
+        QCOMPARE(window.Listbox2().ListIndex(), chosen ? 0 : -1);
+        QCOMPARE(window.pendingDestination(), QString());
     }
 };
 
