@@ -13,6 +13,9 @@ void F_Princ::FillListBox()
 {
     fillRows();
     selectPending();
+    // The header names the kind shown; a repaint of the window leaves its
+    // opaque controls as they are.
+    Canvas1->update();
     CheckPB1Enabling();
 }
 
