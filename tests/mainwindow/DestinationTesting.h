@@ -2,9 +2,8 @@
 
 #include "DestinationList.h"
 #include "F_Princ.h"
+#include "ListBoxTesting.h"
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QtTest>
@@ -34,16 +33,4 @@ inline void showKind(class F_Princ &window, qint32 kind)
 inline void clickRow(DestinationList &list, int row)
 {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.rowRect(row).center());
-}
-
-// Types `text` into row `row` of the list and ends the edit with Return.
-inline void typeInto(DestinationList &list, int row, const QString &text)
-{
-    if (!list.viewport()->findChild<QLineEdit *>())
-        list.EditCell(row);
-    const QPointer<QLineEdit> editor = list.viewport()->findChild<QLineEdit *>();
-    QVERIFY(editor);
-    editor->setText(text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!editor);
 }

@@ -6,12 +6,12 @@
 
 #include "AvahiPublication.h"
 #include "DestinationTesting.h"
+#include "RememberedSelection.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
 #include "TestServices.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -26,13 +26,6 @@ int rowOf(const DestinationList &list, const QString &name)
             return row;
     }
     return -1;
-}
-
-// The destination of the remembered selection in "Profiles.xml".
-QString rememberedDestination()
-{
-    static const QRegularExpression dests(QStringLiteral("<Remember [^>]*Dests=\"([^\"]*)\""));
-    return dests.match(QString::fromUtf8(readFile(AppSupFold() + QStringLiteral("/Profiles.xml")))).captured(1);
 }
 
 } // namespace

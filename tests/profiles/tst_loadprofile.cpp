@@ -1,12 +1,10 @@
 #include "F_Princ.h"
 #include "StandartMethods.h"
 
-#include "AppSupFold.h"
+#include "RememberedSelection.h"
 #include "StartedApp.h"
-#include "TestFiles.h"
 #include "TestHome.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
 using StandartMethods::LoadProfileInWindow;
@@ -32,13 +30,6 @@ QList<bool> treeChecks(class F_Princ &window)
     for (int row = 0; row < window.ListBox3().ListCount(); ++row)
         checks.append(window.ListBox3().CellCheck(row, 0));
     return checks;
-}
-
-// The destination of the remembered selection in "Profiles.xml".
-QString rememberedDestination()
-{
-    static const QRegularExpression dests(QStringLiteral("<Remember [^>]*Dests=\"([^\"]*)\""));
-    return dests.match(QString::fromUtf8(readFile(AppSupFold() + QStringLiteral("/Profiles.xml")))).captured(1);
 }
 
 } // namespace
