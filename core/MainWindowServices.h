@@ -33,6 +33,13 @@ public:
 
     // The destination list: in kind 2 the discovered computers come first.
     virtual ListBoxServices &Listbox2() = 0;
+    // A stored destination of kind `index` that is not listed yet (a computer
+    // that has not answered yet): while that kind is shown and no other row
+    // is chosen, the window keeps it as its remembered destination and
+    // selects it as soon as it is listed.
+    virtual void setPendingDestination(qint32 index, const QString &dests) = 0;
+    // That destination as a DestText; empty when the window waits for none.
+    virtual QString pendingDestination() const = 0;
     // The discovered computers: column 0 "service name - first address".
     virtual const ListBoxServices &BonjourList() const = 0;
     // The source tree: the applications header, the applications, the folders

@@ -24,6 +24,13 @@ QString tickedItems(const QList<bool> &ticked, const QStringList &items)
     return BackslashList(chosen);
 }
 
+const QString bonjourSuffix = QStringLiteral("\\Bonjour");
+
+bool isDiscoveredComputer(const QString &dests)
+{
+    return dests.endsWith(bonjourSuffix, Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString BackslashList(const QStringList &items)
@@ -31,24 +38,51 @@ QString BackslashList(const QStringList &items)
     return items.join(QLatin1Char('\\'));
 }
 
-QString serviceNameOfRow(const QString &rowText)
-{
-    const qsizetype separator = rowText.indexOf(QLatin1String(" - "));
-    return separator < 0 ? rowText : rowText.left(separator);
-}
-
 QString DestText(MainWindowServices &window, DestTextForm form)
 {
     ListBoxServices &list = window.Listbox2();
     const int row = list.ListIndex();
     if (row < 0)
-        return {};
+        return form == DestTextForm::Remember ? window.pendingDestination() : QString();
     const QString text = list.Cell(row, 0);
+    // A discovered computer's row holds its service name whole in cell 1.
     if (window.Index() == 2 && row < window.BonjourList().ListCount())
-        return serviceNameOfRow(text) + QStringLiteral("\\Bonjour");
+        return list.Cell(row, 1) + bonjourSuffix;
     if (window.Index() == 1 && form == DestTextForm::Profile)
         return text + QLatin1Char('\\') + list.Cell(row, 1);
     return text;
+}
+
+int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests)
+{
+    const ListBoxServices &list = window.Listbox2();
+    const int discovered = window.BonjourList().ListCount();
+    // Rows [first, last) whose cell `column` is `wanted`.
+    const auto lastMatch = [&list](int first, int last, int column, const QString &wanted) {
+        int found = -1;
+        for (int row = first; row < last; ++row) {
+            if (list.Cell(row, column).compare(wanted, Qt::CaseInsensitive) == 0)
+                found = row;
+        }
+        return found;
+    };
+    switch (index) {
+    case 1:
+        return lastMatch(0, list.ListCount(), 0, dests.section(QLatin1Char('\\'), 0, 0));
+    case 2:
+        if (isDiscoveredComputer(dests))
+            return lastMatch(0, discovered, 1, dests.chopped(bonjourSuffix.size()));
+        return lastMatch(discovered, list.ListCount(), 0, dests);
+    case 3:
+        return lastMatch(0, list.ListCount(), 0, dests);
+    default:
+        return -1;
+    }
+}
+
+bool mayBeListedLater(qint32 index, const QString &dests)
+{
+    return (index == 2 && isDiscoveredComputer(dests)) || index == 3;
 }
 
 namespace StandartMethods {

@@ -11,15 +11,20 @@ class MainWindowServices;
 // items are not escaped.
 QString BackslashList(const QStringList &items);
 
-// The selected destination row as a profile keeps it: empty when no row is
-// selected; a discovered computer as its service name, "\" and "Bonjour";
-// in kind 1 the folder's display name, followed, for a saved profile, by "\"
-// and its coded folder reference; otherwise the row's text.
+// The selected destination row as a profile keeps it: a discovered computer
+// as its service name, "\" and "Bonjour"; in kind 1 the folder's display
+// name, followed, for a saved profile, by "\" and its coded folder reference;
+// otherwise the row's text. With no row selected, the remembered selection
+// keeps the destination the window still waits for, and a profile nothing.
 enum class DestTextForm { Remember, Profile };
 QString DestText(MainWindowServices &window, DestTextForm form);
 
-// The service name of a discovered computer's row: its text up to the first " - ".
-QString serviceNameOfRow(const QString &rowText);
+// The destination row of kind `index` that `dests` names in the window's
+// list as it stands (the last one when several do); -1 when none does.
+int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests);
+// Whether a destination that is not listed may still come: a discovered
+// computer not resolved yet, or an account.
+bool mayBeListedLater(qint32 index, const QString &dests);
 
 namespace StandartMethods {
 

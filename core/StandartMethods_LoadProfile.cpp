@@ -32,17 +32,6 @@ void tick(QList<bool> &flags, const QStringList &names, const QString &list, Lis
     }
 }
 
-// Selects every row in [first, last) whose key equals `wanted`: the last one
-// stays selected.
-template <typename Key>
-void selectMatching(ListBoxServices &list, int first, int last, const QString &wanted, Key key)
-{
-    for (int row = first; row < last; ++row) {
-        if (sameText(key(list.Cell(row, 0)), wanted))
-            list.setListIndex(row);
-    }
-}
-
 } // namespace
 
 namespace StandartMethods {
@@ -62,27 +51,16 @@ void LoadProfileInWindow(const QString &apps, const QString &folders, qint32 ind
 
     window.TopBarGoesToIndex(index);
 
+    // The stored destination is selected when it is listed. One that may
+    // still come (a computer not resolved yet) is kept waiting, unless a row
+    // of the kind shown stays selected.
     if (!dests.isEmpty()) {
         ListBoxServices &list = window.Listbox2();
-        const int discovered = window.BonjourList().ListCount();
-        const auto whole = [](const QString &text) { return text; };
-        const QString bonjourSuffix = QStringLiteral("\\Bonjour");
-        switch (index) {
-        case 1:
-            selectMatching(list, 0, list.ListCount(), dests.section(QLatin1Char('\\'), 0, 0), whole);
-            break;
-        case 2:
-            if (dests.endsWith(bonjourSuffix, Qt::CaseInsensitive))
-                selectMatching(list, 0, discovered, dests.chopped(bonjourSuffix.size()), serviceNameOfRow);
-            else
-                selectMatching(list, discovered, list.ListCount(), dests, whole);
-            break;
-        case 3:
-            selectMatching(list, 0, list.ListCount(), dests, whole);
-            break;
-        default:
-            break;
-        }
+        const int row = rowOfDestText(window, index, dests);
+        if (row >= 0)
+            list.setListIndex(row);
+        else if (list.ListIndex() < 0 && mayBeListedLater(index, dests))
+            window.setPendingDestination(index, dests);
     }
 
     window.CheckPB1Enabling();

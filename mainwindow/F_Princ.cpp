@@ -4,7 +4,9 @@
 
 #include "App.h"
 #include "Bonjour.h"
+#include "DestinationHeader.h"
 #include "DestinationKindChooser.h"
+#include "DestinationList.h"
 #include "Exceptions.h"
 #include "Fonts.h"
 #include "MenuBar1.h"
@@ -23,6 +25,8 @@ namespace {
 const QSize contentSize(725, 419);
 // The row height the framework gives a list that sets none.
 constexpr int defaultRowHeight = 18;
+// The period of the drawer's and the highlight's animation ticks.
+constexpr int animationTick = 12;
 
 template <typename Control>
 Control *named(Control *control, const char *name)
@@ -74,6 +78,14 @@ F_Princ::F_Princ()
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
+// A cell still being edited is committed as the window goes, when the window
+// can no longer take it: the lists stop reporting to it first.
+F_Princ::~F_Princ()
+{
+    m_listbox2->disconnect(this);
+    m_listBox3->disconnect(this);
+}
+
 App &F_Princ::app()
 {
     App *application = App::instance();
@@ -111,20 +123,25 @@ void F_Princ::CreateControls()
 void F_Princ::_CreateControls0()
 {
     Bonjour1 = named(new Bonjour(this), "Bonjour1");
+    connect(Bonjour1, &Bonjour::Browsing_Removed, this, &F_Princ::Bonjour1_Browsing_Removed);
+    connect(Bonjour1, &Bonjour::Browsing_Resolved, this, &F_Princ::Bonjour1_Browsing_Resolved);
+    connect(Bonjour1, &Bonjour::unavailable, this, &F_Princ::Bonjour1_Unavailable);
 
     ContextualMenu1 = named(new QMenu(this), "ContextualMenu1");
     connect(ContextualMenu1, &QMenu::triggered, this,
             [this](const QAction *item) { ContextualMenu1_Action(item->text()); });
 
     Timer1 = named(new QTimer(this), "Timer1");
-    Timer1->setInterval(1);
+    Timer1->setInterval(animationTick);
+    connect(Timer1, &QTimer::timeout, this, &F_Princ::Timer1_Action);
 
     // The table of discovered computers, above the window's top edge: never seen.
     m_bonjourList = named(new ListBox(3, defaultRowHeight, m_content), "BonjourList");
     m_bonjourList->setGeometry(480, -133, 100, 100);
 
     Timer2 = named(new QTimer(this), "Timer2");
-    Timer2->setInterval(1);
+    Timer2->setInterval(animationTick);
+    connect(Timer2, &QTimer::timeout, this, &F_Princ::Timer2_Action);
 
     PagePanel1 = named(new QStackedWidget(m_content), "PagePanel1");
     PagePanel1->setGeometry(205, 253, 520, 136);
@@ -145,9 +162,12 @@ void F_Princ::_CreateControls0()
 
     // The destination list starts at the right edge, under the top bar's
     // last pixel column, and slides in with the drawer.
-    m_listbox2 = named(new ListBox(3, 30, m_content), "Listbox2");
+    m_listbox2 = named(new DestinationList(m_content), "Listbox2");
     m_listbox2->setGeometry(724, 21, 202, 201);
     connect(m_listbox2, &ListBox::Change, this, &F_Princ::Listbox2_Change);
+    connect(m_listbox2, &DestinationList::CellClick, this, &F_Princ::Listbox2_CellClick);
+    connect(m_listbox2, &ListBox::CellAction, this, &F_Princ::Listbox2_CellAction);
+    connect(m_listbox2, &ListBox::KeyDown, this, &F_Princ::Listbox2_KeyDown);
 
     Bottombar = named(new ActionBar(m_pictures, [this] { return actionBarState(); }, m_content), "Bottombar");
     Bottombar->setGeometry(-1, 388, 726, 32);
@@ -160,7 +180,8 @@ void F_Princ::_CreateControls0()
     TopBar->setGeometry(205, -1, 520, 223);
     TopBar->MouseDown = [this](int x, int y) { return TopBar_MouseDown(x, y); };
     // The destination list's header, just outside the right edge until the drawer opens.
-    Canvas1 = canvas(m_content, "Canvas1", QRect(725, -1, 200, 23));
+    Canvas1 = named(new DestinationHeader(m_index, m_content), "Canvas1");
+    Canvas1->setGeometry(725, -1, 200, 23);
 
     // Below the window's bottom edge until a copy shows it in the action bar.
     ProgressBar2 = named(new QProgressBar(m_content), "ProgressBar2");
@@ -169,6 +190,11 @@ void F_Princ::_CreateControls0()
     ProgressBar2->setValue(0);
     ProgressBar2->setTextVisible(false);
     ProgressBar2->hide();
+
+    // The presses the controls leave to the window: the add-destination button.
+    m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    connect(m_content, &WindowBackground::MouseDrag, this, &F_Princ::Event_MouseDrag);
+    connect(m_content, &WindowBackground::MouseUp, this, &F_Princ::Event_MouseUp);
 }
 
 void F_Princ::open()

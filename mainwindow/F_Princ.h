@@ -2,6 +2,7 @@
 
 #include "ActionBar.h"
 #include "ChooserGeometry.h"
+#include "DestinationList.h"
 #include "ListBox.h"
 #include "MainWindowServices.h"
 #include "ResourcePictures.h"
@@ -31,7 +32,11 @@ class WindowBackground;
 // and the event, and are spread over files by concern: F_Princ_Window.cpp
 // (its own events), F_Princ_SourceTree.cpp and F_Princ_SourceTreeEditing.cpp
 // (the tree of sources and the add menu), F_Princ_CopyButtons.cpp (whether a
-// copy can start), F_Princ_Destinations.cpp (the destination kind and list),
+// copy can start), F_Princ_Destinations.cpp (the destination list),
+// F_Princ_Drawer.cpp (switching the destination kind, the drawer's slide),
+// F_Princ_Discovery.cpp (the discovered computers),
+// F_Princ_DestinationEditing.cpp (editing the destination list),
+// F_Princ_AddDestination.cpp (the add-destination button),
 // F_Princ_TopBar.cpp (presses on the destination-kind chooser),
 // F_Princ_Background.cpp (the window's own painting), F_Princ_ActionBar.cpp
 // (the action bar's buttons) and F_Princ_CopyState.cpp (what the window keeps
@@ -42,6 +47,7 @@ class F_Princ : public QWidget, public MainWindowServices
 
 public:
     F_Princ();
+    ~F_Princ() override;
 
     // What the core reads and drives.
     void Show() override;
@@ -50,7 +56,7 @@ public:
     void TopBarGoesToIndex(qint32 kind) override;
     void CheckPB1Enabling() override;
     void setProfilesOpen(bool open) override { ProfilesOpen = open; }
-    ListBox &Listbox2() override { return *m_listbox2; }
+    DestinationList &Listbox2() override { return *m_listbox2; }
     const ListBox &BonjourList() const override { return *m_bonjourList; }
     ListBox &BonjourList() { return *m_bonjourList; }
     SourceTree &ListBox3() override { return *m_listBox3; }
@@ -79,13 +85,40 @@ public:
     void ContextualMenu1_Open();
     void ContextualMenu1_Action(const QString &item);
 
-    // The destination kind and list.
-    // Switches to `kind`; a direct move between kinds 1 and 3 is refused.
-    // Any other call than one for the kind shown refills the destination list.
+    // The destination kind, the drawer and the destination list.
+    // Switches to `kind`: from or to kind 0 the drawer slides open or shut,
+    // between neighbouring kinds the chooser's highlight moves; a direct move
+    // between kinds 1 and 3 is refused. Any other call than one for the kind
+    // shown repaints the status strip and refills the destination list.
     void GoToIndex(qint32 kind);
-    // Refills the destination list for the kind shown; no row stays selected.
+    // Refills the destination list for the kind shown, none selected but the
+    // destination waited for once it is listed, and evaluates the buttons.
     void FillListBox();
+    void setPendingDestination(qint32 index, const QString &dests) override;
+    QString pendingDestination() const override;
+    // The timers' modes: 2 runs one repeating (a running one goes on as it
+    // was), 0 stops it.
+    static void setMode(QTimer &timer, int mode);
+    // Repaints the strip under the top bar, from its left edge to the
+    // window's right edge, 30 pixels from y = the top bar's height.
+    void refreshStatusStrip();
+    // A tick of the drawer's slide (Timer1) and of the highlight's move (Timer2).
+    void Timer1_Action();
+    void Timer2_Action();
     void Listbox2_Change();
+    void Listbox2_CellClick(int row, int column, int x, int y);
+    void Listbox2_CellAction(int row, int column);
+    void Listbox2_KeyDown(const QString &key);
+    // Service discovery: a service resolved, or gone, at position i.
+    void Bonjour1_Browsing_Resolved(int i);
+    void Bonjour1_Browsing_Removed(int i);
+    void Bonjour1_Unavailable(const QString &reason);
+    // The add-destination button, in the content's coordinates: a press
+    // strictly inside this box, right of the top bar and below it, holds it.
+    QRect addDestinationButton() const;
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
 
     // The controls, in creation order: a later one is drawn above an earlier
     // one. Each has its name as its object name.
@@ -176,8 +209,29 @@ private:
     // The controls open, then the window.
     void open();
 
+    // The destination kind, the drawer and the destination list.
+    // The destination chosen in the list: its cells and its DestText.
+    struct ChosenDestination
+    {
+        QStringList cells;
+        QString destText;
+    };
+    // A stored destination of kind `kind` waited for until it is listed.
+    struct PendingDestination
+    {
+        qint32 kind = 0;
+        QString dests;
+    };
     // A move between the folder and the user-account kinds, made only through kind 2.
     bool isFolderAccountMove(qint32 kind) const;
+    // A move from the kind shown to a neighbouring one.
+    bool isNeighbourStep(qint32 kind) const;
+    void fillRows();
+    void selectPending();
+    ChosenDestination chosenDestination();
+    void refillAfterDiscovery(const ChosenDestination &chosen);
+    void ButtonAddDark();
+    PendingDestination m_pending;
     // The row of the header of the other sources.
     int othersHeaderRow() const;
     // The table of ticks that row `row` of the source tree belongs to; null
@@ -188,8 +242,6 @@ private:
     // What the chooser and the action bar draw.
     ChooserGeometry::State chooserState() const;
     ActionBar::State actionBarState() const;
-    // Repaints the status strip under the chooser, below its first row.
-    void refreshStatusStrip();
     // Keeps ProgressBar2 left of the copy buttons as their width changes.
     void placeProgressBar(const ActionBarGeometry::Layout &layout);
 
@@ -199,7 +251,7 @@ private:
     ResourcePictures m_pictures;
     ListBox *m_bonjourList = nullptr;
     SourceTree *m_listBox3 = nullptr;
-    ListBox *m_listbox2 = nullptr;
+    DestinationList *m_listbox2 = nullptr;
 
     qint32 m_index = 0;
     QStringList m_tmpPath; // filled by the copy engine

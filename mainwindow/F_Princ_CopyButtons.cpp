@@ -3,16 +3,19 @@
 #include "F_Princ.h"
 
 #include "App.h"
+#include "DestinationList.h"
 
 // Saves the profiles with the current selection, then enables the copy
-// buttons when a source is ticked and a destination is selected. While a copy
-// runs they stay disabled: the action bar shows its Stop button then.
+// buttons when a source is ticked and a destination a copy can go to is
+// selected. While a copy runs they stay disabled: the action bar shows its
+// Stop button then.
 void F_Princ::CheckPB1Enabling()
 {
     App &application = app();
     application.SaveProfiles();
     STChecked = application.AppToDo.contains(true) || application.FolderToDo.contains(true);
-    GoDisabled = Copying || !(STChecked && m_index > 0 && m_listbox2->ListIndex() >= 0);
+    const int selected = m_listbox2->ListIndex();
+    GoDisabled = Copying || !(STChecked && m_index > 0 && selected >= 0 && m_listbox2->isDestination(selected));
     Bottombar->refresh();
     update();
 }

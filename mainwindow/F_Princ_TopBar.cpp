@@ -3,20 +3,12 @@
 #include "F_Princ.h"
 
 #include "DestinationKindChooser.h"
-#include "WindowBackground.h"
 
 #include <QTimer>
 
 ChooserGeometry::State F_Princ::chooserState() const
 {
     return {m_index, OldIndex, StartIndex, PercentValue, Timer2->isActive()};
-}
-
-// The strip's first row never changes.
-void F_Princ::refreshStatusStrip()
-{
-    const int left = TopBar->x();
-    m_content->update(QRect(left, TopBar->height(), m_content->width() - left, 30));
 }
 
 // Whatever the press changed, the strip's text follows the kind shown and the
@@ -28,11 +20,11 @@ bool F_Princ::TopBar_MouseDown(int x, int)
     StartIndex = press.StartIndex;
     if (press.step) {
         PercentValue = 0;
-        Timer2->start();
+        setMode(*Timer2, 2);
     }
     // A drawer already moving goes on in its direction.
-    if (press.drawer && !Timer1->isActive())
-        Timer1->start();
+    if (press.drawer)
+        setMode(*Timer1, 2);
     refreshStatusStrip();
     FillListBox();
     return false;

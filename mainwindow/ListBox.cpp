@@ -176,7 +176,11 @@ void ListBox::AddFolder(const QString &text)
 
 void ListBox::RemoveRow(int row)
 {
+    const bool selected = row == ListIndex();
     delete itemOfRow(row);
+    // No neighbour takes the selection over.
+    if (selected)
+        clearSelection();
 }
 
 void ListBox::DeleteAllRows()

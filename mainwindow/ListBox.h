@@ -36,6 +36,7 @@ public:
     void AddRow(const QStringList &cells);
     // Adds a collapsed header row at the end of the list.
     void AddFolder(const QString &text);
+    // Removes a row; when it was the selected one, none is selected after.
     void RemoveRow(int row);
     // Removes every row; no Change is raised for the selection it drops.
     void DeleteAllRows();

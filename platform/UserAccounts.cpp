@@ -1,34 +1,48 @@
 #include "UserAccounts.h"
 
-#include <QByteArray>
+#include "TBAppel.h"
 
 #include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
-bool hasLoginShell(const char *shell)
+constexpr uint firstPersonUid = 1000;
+constexpr uint overflowUid = 65534;
+
+bool isLoginShell(const QString &shell)
 {
-    const QByteArray path(shell ? shell : "");
-    return !path.isEmpty() && !path.endsWith("/nologin") && !path.endsWith("/false");
+    return !shell.isEmpty() && !shell.endsWith(QLatin1String("/nologin")) && !shell.endsWith(QLatin1String("/false"));
 }
 
 } // namespace
 
 namespace UserAccounts {
 
-QStringList others()
+QList<Entry> passwdEntries()
+{
+    QList<Entry> entries;
+    setpwent();
+    while (const passwd *entry = getpwent())
+        entries.append({QString::fromUtf8(entry->pw_name), uint(entry->pw_uid),
+                        QString::fromUtf8(entry->pw_shell ? entry->pw_shell : "")});
+    endpwent();
+    return entries;
+}
+
+QStringList people(const QList<Entry> &entries, const QString &self)
 {
     QStringList names;
-    const uid_t self = getuid();
-    setpwent();
-    while (const passwd *entry = getpwent()) {
-        if (entry->pw_uid >= 1000 && entry->pw_uid != self && entry->pw_uid != 65534
-            && hasLoginShell(entry->pw_shell))
-            names.append(QString::fromUtf8(entry->pw_name));
+    for (const Entry &entry : entries) {
+        if (entry.uid >= firstPersonUid && entry.uid != overflowUid && isLoginShell(entry.shell)
+            && entry.name != self)
+            names.append(entry.name);
     }
-    endpwent();
     return names;
+}
+
+QStringList others()
+{
+    return people(passwdEntries(), TBAppel::UserName(true));
 }
 
 QString homeOf(const QString &name)

@@ -5,7 +5,6 @@
 #include "LogValue.h"
 #include "MainWindowServices.h"
 #include "ProfilesTable.h"
-#include "SelectionTexts.h"
 #include "StandartMethods.h"
 #include "TBAppel.h"
 #include "UserAccounts.h"
@@ -37,7 +36,7 @@ QString discoveredAddress(const QString &serviceName)
 {
     const ListBoxServices &computers = F_Princ().BonjourList();
     for (int row = 0; row < computers.ListCount(); ++row) {
-        if (serviceNameOfRow(computers.Cell(row, 0)).compare(serviceName, Qt::CaseInsensitive) == 0)
+        if (computers.Cell(row, 1).compare(serviceName, Qt::CaseInsensitive) == 0)
             return computers.Cell(row, 2);
     }
     return {};

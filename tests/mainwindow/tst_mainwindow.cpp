@@ -61,6 +61,12 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // No system bus: the window's service discovery has no Avahi to ask.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivel-system-bus");
+    }
+
     void stateAfterOpening()
     {
         TestHome home;
@@ -109,6 +115,20 @@ private slots:
         QVERIFY(state.goDisabled);
         QCOMPARE(state.oldIndex, 0);
         QVERIFY(window.ListBox3().CellCheck(4, 0)); // Mail, ticked by the remembered selection
+    }
+
+    // Without Avahi the window says once in the log that it cannot browse.
+    void discoveryUnavailableIsLoggedOnce()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        const auto unavailable = [&started] {
+            return loggedMessages(started.app).filter(QStringLiteral("Service discovery is off")).size();
+        };
+        QTRY_COMPARE(unavailable(), 1);
+        QTest::qWait(200);
+        QCOMPARE(unavailable(), 1);
     }
 
     void windowRecord()
@@ -169,7 +189,9 @@ private slots:
         }
         QCOMPARE(order, (QStringList{"BonjourList", "PagePanel1", "ListBox3", "Listbox2", "Bottombar", "TopBar",
                                      "Canvas1", "ProgressBar2"}));
-        QCOMPARE(window.Timer1->interval(), 1);
+        // The animations tick at a pace the eye can follow.
+        QCOMPARE(window.Timer1->interval(), 12);
+        QCOMPARE(window.Timer2->interval(), 12);
         QVERIFY(!window.Timer1->isActive());
         QVERIFY(!window.Timer2->isActive());
     }

@@ -4,6 +4,7 @@
 #include "FolderChooser.h"
 #include "Prompt.h"
 
+#include "ListBoxTesting.h"
 #include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -74,17 +74,6 @@ void chooseMenuItem(class F_Princ &window, const QString &text)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
-}
-
-// Types `text` as the name of row `row` and ends the edit with Return.
-void type(SourceTree &tree, int row, const QString &text)
-{
-    tree.EditCell(row);
-    const QPointer<QLineEdit> editor = tree.viewport()->findChild<QLineEdit *>();
-    QVERIFY(editor);
-    editor->setText(text);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_VERIFY(!editor);
 }
 
 QString sourcesFile()
@@ -311,7 +300,7 @@ private slots:
         addFolders(started.app, {"Work", "Photos"});
         class F_Princ window;
         SourceTree &tree = window.ListBox3();
-        type(tree, 7, typed);
+        typeInto(tree, 7, typed);
 
         QCOMPARE(tree.Cell(7, 0), kept);
         QCOMPARE(started.app.FolderName, (QStringList{kept, "Photos"}));
@@ -403,7 +392,7 @@ private slots:
         tree.setListIndex(2);
         QTest::keyClick(&tree, Qt::Key_Backspace);
         QCOMPARE(app.FolderName, (QStringList{"Photos", "Music"}));
-        type(tree, 3, QStringLiteral("Songs"));
+        typeInto(tree, 3, QStringLiteral("Songs"));
         QCOMPARE(app.FolderName, (QStringList{"Photos", "Songs"}));
         QVERIFY(!app.AppToDo.contains(true));
     }

@@ -1,6 +1,7 @@
 #include "F_Princ.h"
 #include "StandartMethods.h"
 
+#include "RememberedSelection.h"
 #include "StartedApp.h"
 #include "TestHome.h"
 
@@ -92,15 +93,17 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("dests");
         QTest::addColumn<int>("selected");
-        // Kind 1 rows: Disk, Backup. Kind 2 rows: the discovered Office and
-        // 10.0.0.5, then the typed 10.0.0.5, host, HOST.
+        // Kind 1 rows: Disk, Backup. Kind 2 rows: the discovered Office,
+        // 10.0.0.5 and "Big - Box", then the typed 10.0.0.5, host, HOST.
         QTest::newRow("folder by display name, reference ignored") << 1 << "backup\\1 2 3 " << 1;
         QTest::newRow("folder by name alone") << 1 << "Disk" << 0;
         QTest::newRow("discovered computer") << 2 << "office\\Bonjour" << 0;
         QTest::newRow("discovered computer, ending in other case") << 2 << "Office\\BONJOUR" << 0;
         QTest::newRow("discovered computer not listed") << 2 << "Gone\\Bonjour" << -1;
-        QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 2;
-        QTest::newRow("the last of equal rows") << 2 << "host" << 4;
+        QTest::newRow("discovered computer named with the separator") << 2 << "Big - Box\\Bonjour" << 2;
+        QTest::newRow("only a part of such a name") << 2 << "Big\\Bonjour" << -1;
+        QTest::newRow("typed address, never a discovered row") << 2 << "10.0.0.5" << 3;
+        QTest::newRow("the last of equal rows") << 2 << "host" << 5;
         QTest::newRow("an account that is not there") << 3 << "nobody-here" << -1;
         QTest::newRow("no kind") << 0 << "Disk" << -1;
     }
@@ -118,6 +121,7 @@ private slots:
         class F_Princ window;
         window.BonjourList().AddRow({"Office - 10.0.0.5", "Office", "10.0.0.5"});
         window.BonjourList().AddRow({"10.0.0.5", "10.0.0.5", "10.0.0.5"});
+        window.BonjourList().AddRow({"Big - Box - 10.0.0.9", "Big - Box", "10.0.0.9"});
 
         LoadProfileInWindow({}, {}, kind, dests);
         QCOMPARE(window.Index(), kind);
@@ -152,6 +156,71 @@ private slots:
 
         window.GoToIndex(1); // a direct move is refused, but the list is refilled
         QCOMPARE(window.Index(), 3);
+    }
+
+    // A stored destination that may still come, and is not listed, is waited
+    // for: the remembered selection keeps it.
+    void waitedForDestination_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("dests");
+        QTest::addColumn<bool>("waited");
+        QTest::newRow("a discovered computer not resolved yet") << 2 << "Gone\\Bonjour" << true;
+        QTest::newRow("an account not there") << 3 << "nobody-here" << true;
+        QTest::newRow("a typed address not listed") << 2 << "10.9.9.9" << false;
+        QTest::newRow("a folder not listed") << 1 << "Gone" << false;
+    }
+
+    void waitedForDestination()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, dests);
+        QFETCH(bool, waited);
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        LoadProfileInWindow({}, {}, kind, dests);
+        QCOMPARE(window.Listbox2().ListIndex(), -1);
+        QCOMPARE(window.pendingDestination(), waited ? dests : QString());
+        QCOMPARE(rememberedDestination(), waited ? dests : QString());
+    }
+
+    // Once listed, the waited-for computer is chosen. Choosing another row or
+    // kind ends the wait; so does a row of that kind that stays chosen.
+    void endOfTheWait_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("chosen"); // the computer, once listed
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("another row") << "row" << false;
+        QTest::newRow("another kind") << "kind" << false;
+        QTest::newRow("a row chosen before") << "before" << false;
+    }
+
+    void endOfTheWait()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, chosen);
+        TestHome home;
+        StartedApp started;
+        started.app.IPs = {"10.0.0.7"};
+        class F_Princ window;
+        if (meanwhile == QLatin1String("before")) {
+            window.TopBarGoesToIndex(2);
+            window.Listbox2().setListIndex(0);
+        }
+        LoadProfileInWindow({}, {}, 2, QStringLiteral("Gone\\Bonjour"));
+        if (meanwhile == QLatin1String("row"))
+            window.Listbox2().setListIndex(0);
+        if (meanwhile == QLatin1String("kind")) {
+            window.TopBarGoesToIndex(1);
+            window.TopBarGoesToIndex(2);
+        }
+        // The computer answers: a refill lists it first.
+        window.BonjourList().AddRow({"Gone - 10.0.0.9", "Gone", "10.0.0.9"});
+        window.FillListBox();
+        QCOMPARE(window.Listbox2().ListIndex(), chosen ? 0 : -1);
+        QCOMPARE(window.pendingDestination(), QString());
     }
 };
 

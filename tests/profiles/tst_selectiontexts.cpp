@@ -57,7 +57,7 @@ private slots:
         QTest::newRow("nothing selected") << 2 << -1 << "" << "";
         QTest::newRow("a folder") << 1 << 1 << "Backup" << "Backup\\47 98 ";
         QTest::newRow("a discovered computer") << 2 << 0 << "Office\\Bonjour" << "Office\\Bonjour";
-        QTest::newRow("a name holding the separator") << 2 << 1 << "Big\\Bonjour" << "Big\\Bonjour";
+        QTest::newRow("a name holding the separator") << 2 << 1 << "Big - Box\\Bonjour" << "Big - Box\\Bonjour";
         QTest::newRow("a typed address") << 2 << 2 << "10.0.0.7" << "10.0.0.7";
     }
 

@@ -44,6 +44,8 @@ public:
     void CheckPB1Enabling() override {}
     void setProfilesOpen(bool open) override { profilesOpen = open; }
     ListBoxServices &Listbox2() override { return m_list; }
+    void setPendingDestination(qint32, const QString &) override {}
+    QString pendingDestination() const override { return {}; }
     const ListBoxServices &BonjourList() const override { return discovered; }
     ListBoxServices &ListBox3() override { return m_list; }
     QStringList TmpPath() const override { return workList; }

@@ -1,0 +1,53 @@
+#include "DestinationHeader.h"
+
+#include "StringFunctions.h"
+#include "Strings.h"
+#include "mGraphics.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor gradientTop(120, 120, 120);
+const QColor gradientBottom(73, 73, 73);
+constexpr int textSize = 11;
+constexpr int textLeft = 6;
+
+} // namespace
+
+DestinationHeader::DestinationHeader(const qint32 &kind, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+{
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString DestinationHeader::text(qint32 kind)
+{
+    QString prompt;
+    switch (kind) {
+    case 1:
+        prompt = Strings::SelectAFolderStr();
+        break;
+    case 2:
+        prompt = Strings::SelectAComputerStr();
+        break;
+    case 3:
+        prompt = Strings::SelectAUserAccountStr();
+        break;
+    default:
+        break;
+    }
+    return prompt + QStringLiteral(" :");
+}
+
+// Line 0 is left alone: it lies above the window's content and is never seen.
+void DestinationHeader::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    mGraphics::gradient(g, 1, height() - 2, gradientTop, gradientBottom);
+    g.setFont(StringFunctions::fontNamed(QStringLiteral("Lucida Grande"), textSize));
+    g.setPen(Qt::white);
+    g.drawText(textLeft, (height() - textSize) / 2 + 10, text(m_kind));
+}

@@ -1,0 +1,83 @@
+// The add-destination button under the destination list: a folder chosen in
+// the folder chooser, or a new row for a typed address.
+
+#include "F_Princ.h"
+
+#include "App.h"
+#include "DestinationList.h"
+#include "FolderChooser.h"
+#include "FolderReference.h"
+#include "StandartMethods.h"
+#include "Strings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Whether (x, y) lies inside `box`, its edges excluded.
+bool strictlyInside(const QRect &box, int x, int y)
+{
+    return x > box.left() && x < box.left() + box.width() && y > box.top() && y < box.top() + box.height();
+}
+
+// The name a folder is shown by; the root folder, which has none, by its path.
+QString displayName(const QString &folder)
+{
+    const QString path = QDir::cleanPath(folder);
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+} // namespace
+
+QRect F_Princ::addDestinationButton() const
+{
+    return QRect(TopBar->x() + TopBar->width() + 6, TopBar->height() + 5, 31, 20);
+}
+
+// A press on the button holds it down, except in the user-account kind.
+bool F_Princ::Event_MouseDown(int x, int y)
+{
+    if (m_index == 3 || !strictlyInside(addDestinationButton(), x, y))
+        return false;
+    AddDarkPushed = true;
+    update();
+    return true;
+}
+
+void F_Princ::Event_MouseDrag(int x, int y)
+{
+    AddDarkPushed = strictlyInside(addDestinationButton(), x, y);
+    update();
+}
+
+// The button acts when released on it, and looks pressed while it acts.
+void F_Princ::Event_MouseUp(int, int)
+{
+    if (AddDarkPushed)
+        ButtonAddDark();
+    AddDarkPushed = false;
+    update();
+}
+
+void F_Princ::ButtonAddDark()
+{
+    App &application = app();
+    if (m_index == 1) {
+        const std::optional<QString> chosen = folderChooser().chooseFolder();
+        if (!chosen)
+            return;
+        application.DestFoldersNames.append(displayName(*chosen));
+        application.DestFoldersPaths.append(StandartMethods::Code(FolderReference::save(*chosen)));
+        FillListBox();
+        application.WriteDests();
+    } else if (m_index == 2) {
+        const QString address = Strings::EnterIPAddressStr();
+        application.IPs.append(address);
+        DestinationList &list = Listbox2();
+        list.AddRow(DestListRow::typedAddress(address));
+        list.EditCell(list.ListCount() - 1);
+        application.WriteDests();
+    }
+}

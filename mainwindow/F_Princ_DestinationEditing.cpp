@@ -1,0 +1,56 @@
+// What the user changes in the destination list: a folder's name, a typed
+// address, and the removal of either.
+
+#include "F_Princ.h"
+
+#include "App.h"
+#include "DataFile.h"
+#include "DestinationList.h"
+
+// A folder takes the name typed for it, unless it is empty or holds a
+// character that "Destinations.xml" cannot keep: then the row shows its old
+// name. A typed address is kept without its surrounding blanks, in all three
+// cells of its row, so that a copy goes to what the row shows.
+void F_Princ::Listbox2_CellAction(int row, int)
+{
+    App &application = app();
+    DestinationList &list = Listbox2();
+    const int discovered = BonjourList().ListCount();
+    if (m_index == 1 && row >= 0 && row < application.DestFoldersNames.size()) {
+        const QString name = list.Cell(row, 0);
+        if (name.isEmpty() || !DataFile::canHold(name))
+            list.setCell(row, 0, application.DestFoldersNames[row]);
+        else
+            application.DestFoldersNames[row] = name;
+    } else if (m_index == 2 && row >= discovered && row - discovered < application.IPs.size()) {
+        const QString address = list.Cell(row, 0).trimmed();
+        application.IPs[row - discovered] = address;
+        list.setRow(row, DestListRow::typedAddress(address));
+    }
+    application.WriteDests();
+    // The row may have become, or stopped being, a destination.
+    CheckPB1Enabling();
+}
+
+// Backspace removes the selected folder or typed address; accounts and
+// discovered computers stay.
+void F_Princ::Listbox2_KeyDown(const QString &key)
+{
+    DestinationList &list = Listbox2();
+    const int selected = list.ListIndex();
+    if (selected < 0 || !key.startsWith(QChar(8)) || m_index == 3)
+        return;
+    App &application = app();
+    if (m_index == 1 && selected < application.DestFoldersNames.size()) {
+        application.DestFoldersNames.removeAt(selected);
+        application.DestFoldersPaths.removeAt(selected);
+    } else if (m_index == 2) {
+        const int discovered = BonjourList().ListCount();
+        if (selected < discovered)
+            return;
+        application.IPs.removeAt(selected - discovered);
+    }
+    list.RemoveRow(selected);
+    application.WriteDests();
+    CheckPB1Enabling();
+}

@@ -1,0 +1,182 @@
+// The main window against the avahi-daemon that with-services runs in a
+// network namespace of its own: computers published there with avahi-publish
+// come and go in the destination list.
+#include "AppSupFold.h"
+#include "F_Princ.h"
+
+#include "AvahiPublication.h"
+#include "DestinationTesting.h"
+#include "RememberedSelection.h"
+#include "StartedApp.h"
+#include "TestFiles.h"
+#include "TestHome.h"
+#include "TestServices.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int discoveryTimeout = 20000;
+
+// The row of the destination list for the computer of that service name; -1 when none.
+int rowOf(const DestinationList &list, const QString &name)
+{
+    for (int row = 0; row < list.ListCount(); ++row) {
+        if (list.Cell(row, 1) == name)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
+        QVERIFY2(!m_bus.isEmpty(), TestServices::whyMissing("avahi-daemon in a private network namespace",
+                                                            "BRIVEL_TEST_AVAHI_ERROR").constData());
+        // The window browses on the system bus: here, the test daemon's.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus.toUtf8());
+    }
+
+    // A published computer is listed above the typed addresses, and leaves
+    // the list when it is withdrawn.
+    void computerComesAndGoes()
+    {
+        TestHome home;
+        StartedApp started;
+        started.app.IPs = {"10.0.0.7"};
+        class F_Princ window;
+        showKind(window, 2);
+        DestinationList &list = window.Listbox2();
+        const QString name = AvahiPublication::uniqueName("comes and goes");
+        AvahiPublication publication(name, m_bus);
+        QVERIFY(publication.started());
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
+        QCOMPARE(rowOf(list, name), 0);
+        QCOMPARE(list.cells(0), (QStringList{name + QStringLiteral(" - 127.0.0.1"), name, "127.0.0.1"}));
+        QVERIFY(list.isDestination(0));
+        QCOMPARE(list.cells(1), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
+
+        publication.withdraw();
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
+        QCOMPARE(window.BonjourList().ListCount(), 0);
+        QCOMPARE(list.cells(0), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
+    }
+
+    // A computer coming or going keeps the chosen row chosen.
+    void choiceSurvivesDiscovery_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("a typed address") << 2 << QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"};
+        QTest::newRow("a folder") << 1 << QStringList{"Disk", "47 97 ", ""};
+    }
+
+    void choiceSurvivesDiscovery()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, chosen);
+        TestHome home;
+        StartedApp started;
+        started.app.AppToDo[3] = true;
+        started.app.IPs = {"10.0.0.7"};
+        started.app.DestFoldersNames = {"Disk"};
+        started.app.DestFoldersPaths = {"47 97 "};
+        class F_Princ window;
+        showKind(window, kind);
+        DestinationList &list = window.Listbox2();
+        clickRow(list, 0);
+        const QString name = AvahiPublication::uniqueName("passing by");
+        AvahiPublication publication(name, m_bus);
+        QVERIFY(publication.started());
+        QTRY_COMPARE_WITH_TIMEOUT(window.BonjourList().ListCount(), 1, discoveryTimeout);
+        QCOMPARE(list.cells(list.ListIndex()), chosen);
+        QVERIFY(!window.GoDisabled);
+
+        publication.withdraw();
+        QTRY_COMPARE_WITH_TIMEOUT(window.BonjourList().ListCount(), 0, discoveryTimeout);
+        QCOMPARE(list.cells(list.ListIndex()), chosen);
+        QVERIFY(!window.GoDisabled);
+    }
+
+    // A chosen computer that goes away stays the remembered destination and
+    // is chosen again when it comes back, until the user chooses another row.
+    void chosenComputerIsWaitedFor()
+    {
+        TestHome home;
+        StartedApp started;
+        started.app.AppToDo[3] = true;
+        started.app.IPs = {"10.0.0.7"};
+        class F_Princ window;
+        showKind(window, 2);
+        DestinationList &list = window.Listbox2();
+        const QString name = AvahiPublication::uniqueName("away");
+        const QString remembered = name + QStringLiteral("\\Bonjour");
+        {
+            AvahiPublication publication(name, m_bus);
+            QVERIFY(publication.started());
+            QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
+            clickRow(list, rowOf(list, name));
+            QCOMPARE(rememberedDestination(), remembered);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
+        QCOMPARE(list.ListIndex(), -1);
+        QVERIFY(window.GoDisabled);
+        QCOMPARE(rememberedDestination(), remembered);
+
+        AvahiPublication back(name, m_bus);
+        QVERIFY(back.started());
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
+        QCOMPARE(list.ListIndex(), rowOf(list, name));
+        QVERIFY(!window.GoDisabled);
+
+        // Another row chosen: the computer is no longer waited for.
+        clickRow(list, 1);
+        back.withdraw();
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
+        QCOMPARE(rememberedDestination(), QStringLiteral("10.0.0.7"));
+    }
+
+    // The remembered computer answers after the start: it is chosen then, and
+    // the remembered selection keeps it meanwhile, start after start.
+    void rememberedComputerAcrossStarts()
+    {
+        TestHome home;
+        writeFile(home.preferences() + QStringLiteral("/com.pertwick.brivel.plist"),
+                  "<com.pertwick.brivel.plist><CheckUpdatesOnStartup Value=\"False\"/><SaveState Value=\"True\"/>"
+                  "</com.pertwick.brivel.plist>");
+        const QString name = AvahiPublication::uniqueName("remembered");
+        const QString remembered = name + QStringLiteral("\\Bonjour");
+        writeFile(AppSupFold() + QStringLiteral("/Profiles.xml"),
+                  "<Brivel-Profiles><Remember AppsToDo=\"Mail\" FoldersToDo=\"\" Index=\"2\" Dests=\""
+                      + remembered.toUtf8() + "\"/></Brivel-Profiles>");
+        AvahiPublication publication(name, m_bus);
+        for (int start = 1; start <= 2; ++start) {
+            StartedApp started;
+            class F_Princ window;
+            QCOMPARE(window.Index(), 2);
+            QCOMPARE(window.Listbox2().ListIndex(), -1);
+            QCOMPARE(rememberedDestination(), remembered);
+            if (start == 1)
+                QVERIFY(publication.started());
+            DestinationList &list = window.Listbox2();
+            QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
+            QCOMPARE(list.ListIndex(), rowOf(list, name));
+            QVERIFY(!window.GoDisabled);
+            QCOMPARE(rememberedDestination(), remembered);
+        }
+        publication.withdraw();
+    }
+
+private:
+    QString m_bus;
+};
+
+QTEST_MAIN(TestDiscovery)
+#include "tst_discovery.moc"
