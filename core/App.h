@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppendingFile.h"
 #include "XmlTree.h"
 
 #include <QByteArray>
@@ -142,6 +143,8 @@ private:
     // The message with its time stamp and CR.
     QString logLine(const QString &message) const;
     void appendToLogFile(const QString &text);
+    // The day's file, held open between lines.
+    AppendingFile m_logFile;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;

@@ -83,9 +83,11 @@ void App::WriteToLog(const QString &message)
 }
 
 // Lines are appended, so lines that a scheduled script adds meanwhile stay in
-// place. What a write could not put in the file waits for the next one, and is
-// reported on standard error. While the file stays unwritable the oldest
-// waiting lines are dropped, and the file later says how many.
+// place; the file stays open between lines, and one removed or replaced under
+// us is followed to the file at its path. What a write could not put in the
+// file waits for the next one, and is reported on standard error. While the
+// file stays unwritable the oldest waiting lines are dropped, and the file
+// later says how many.
 void App::appendToLogFile(const QString &text)
 {
     m_waitingLog.append(text.toUtf8());
@@ -96,9 +98,7 @@ void App::appendToLogFile(const QString &text)
         ++m_droppedLogLines;
     }
 
-    // Unbuffered, so that a failed write shows in what write() answers.
-    QFile file(LogFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (m_logFile.open(LogFile)) {
         if (m_droppedLogLines > 0) {
             m_waitingLog.prepend(logLine(QStringLiteral("%1 earlier lines could not be written to the log")
                                              .arg(m_droppedLogLines)).toUtf8());
@@ -107,7 +107,7 @@ void App::appendToLogFile(const QString &text)
         }
         while (!m_waitingLog.isEmpty()) {
             QByteArray &next = m_waitingLog.first();
-            const qint64 written = file.write(next);
+            const qint64 written = m_logFile.write(next);
             if (written <= 0)
                 break;
             m_waitingLogBytes -= written;
