@@ -254,5 +254,8 @@ int main(int argc, char **argv)
                 logCost(copy, 1000));
     // The size of rsync's line for one small file.
     std::printf("log: %.2f us per line for 10000 lines of 100 characters\n", logCost(copy, 10000, 100) * 100 / 1000);
+    // The size of the whole output of a run over 10 000 small files, logged when it ends.
+    std::printf("log: %.2f ms per line for 20 lines of 1.5 million characters\n",
+                logCost(copy, 20, 1500000) * 1500000 / 1e6);
     return 0;
 }
