@@ -39,15 +39,16 @@ bool isSingleFile(const QString &itemPath);
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of
-// `environment` when it is set, otherwise ssh giving up a connection after a while.
+// `environment` when it is set and not blank, otherwise ssh giving up a
+// connection after a while.
 QString interactiveSsh(const QProcessEnvironment &environment);
 // The remote shell of a copy to another account of this computer that a user
 // watches: sudo asks for the password with the prompt "Password:".
 QString interactiveSudo(const QString &account);
 
 // The remote shell of a scheduled copy to a computer, which no one attends:
-// RSYNC_RSH of `environment` when it is set, otherwise ssh; either way ssh
-// never asks anything (BatchMode).
+// RSYNC_RSH of `environment` when it is set and not blank, otherwise ssh;
+// either way ssh never asks anything (BatchMode).
 QString scheduledSsh(const QProcessEnvironment &environment);
 // The remote shell of a scheduled copy to another account of this computer:
 // sudo never waits for a password.
