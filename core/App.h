@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppendingFile.h"
 #include "XmlTree.h"
 
 #include <QByteArray>
@@ -139,9 +140,12 @@ private:
     // Data files to keep aside once before their next replacement.
     QSet<QString> m_keepBeforeReplacing;
 
-    // The message with its time stamp and CR.
-    QString logLine(const QString &message) const;
-    void appendToLogFile(const QString &text);
+    // The time stamp that begins a log line: "yyyy-MM-dd HH:mm:ss: ".
+    QString timeStamp() const;
+    // Appends `text`, UTF-8, to the day's file after the lines still waiting.
+    void appendToLogFile(const QByteArray &text);
+    // The day's file, held open between lines.
+    AppendingFile m_logFile;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -24,6 +25,19 @@ void toStandardError(QString text)
     text.replace(CR, QLatin1Char('\n'));
     std::fputs(text.trimmed().toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+// `stamp`, `message` and CR in UTF-8, encoded straight into one buffer: a
+// message may hold the whole output of a run.
+QByteArray utf8Line(QStringView stamp, QStringView message)
+{
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray bytes(encoder.requiredSpace(stamp.size() + message.size() + 1), Qt::Uninitialized);
+    char *end = encoder.appendToBuffer(bytes.data(), stamp);
+    end = encoder.appendToBuffer(end, message);
+    *end++ = '\r';
+    bytes.truncate(end - bytes.constData());
+    return bytes;
 }
 
 QString posixPath(const QString &item)
@@ -63,32 +77,36 @@ void App::InitLog()
         + locale.toString(started.time(), QLocale::LongFormat) + CR
         + QStringLiteral("Version: ") + ApplicationInfo::longVersion() + CR;
     TheLog += opening;
-    appendToLogFile(header + opening);
+    appendToLogFile((header + opening).toUtf8());
 }
 
-QString App::logLine(const QString &message) const
+QString App::timeStamp() const
 {
-    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(": ") + message + CR;
+    return now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(": ");
 }
 
 void App::WriteToLog(const QString &message)
 {
-    const QString line = logLine(message);
+    const QString stamp = timeStamp();
     if (LogFile.isEmpty()) {
-        toStandardError(line);
+        toStandardError(stamp + message + CR);
         return;
     }
-    TheLog += line;
-    appendToLogFile(line);
+    TheLog += stamp;
+    TheLog += message;
+    TheLog += CR;
+    appendToLogFile(utf8Line(stamp, message));
 }
 
 // Lines are appended, so lines that a scheduled script adds meanwhile stay in
-// place. What a write could not put in the file waits for the next one, and is
-// reported on standard error. While the file stays unwritable the oldest
-// waiting lines are dropped, and the file later says how many.
-void App::appendToLogFile(const QString &text)
+// place; the file stays open between lines, and one removed or replaced under
+// us is followed to the file at its path. What a write could not put in the
+// file waits for the next one, and is reported on standard error. While the
+// file stays unwritable the oldest waiting lines are dropped, and the file
+// later says how many.
+void App::appendToLogFile(const QByteArray &text)
 {
-    m_waitingLog.append(text.toUtf8());
+    m_waitingLog.append(text);
     m_waitingLogBytes += m_waitingLog.constLast().size();
     while (m_waitingLog.size() > 1
            && (m_waitingLog.size() > maximumWaitingLogLines || m_waitingLogBytes > maximumWaitingLogBytes)) {
@@ -96,18 +114,16 @@ void App::appendToLogFile(const QString &text)
         ++m_droppedLogLines;
     }
 
-    // Unbuffered, so that a failed write shows in what write() answers.
-    QFile file(LogFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    if (m_logFile.open(LogFile)) {
         if (m_droppedLogLines > 0) {
-            m_waitingLog.prepend(logLine(QStringLiteral("%1 earlier lines could not be written to the log")
-                                             .arg(m_droppedLogLines)).toUtf8());
+            m_waitingLog.prepend(utf8Line(timeStamp(), QStringLiteral("%1 earlier lines could not be written to the log")
+                                                           .arg(m_droppedLogLines)));
             m_waitingLogBytes += m_waitingLog.constFirst().size();
             m_droppedLogLines = 0;
         }
         while (!m_waitingLog.isEmpty()) {
             QByteArray &next = m_waitingLog.first();
-            const qint64 written = file.write(next);
+            const qint64 written = m_logFile.write(next);
             if (written <= 0)
                 break;
             m_waitingLogBytes -= written;
@@ -118,8 +134,10 @@ void App::appendToLogFile(const QString &text)
             m_waitingLog.removeFirst();
         }
     }
-    if (!m_waitingLog.isEmpty())
-        toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, text));
+    if (!m_waitingLog.isEmpty()) {
+        m_waitingLog.last().squeeze(); // a waiting line keeps only its own bytes
+        toStandardError(QStringLiteral("Cannot write the log %1: %2").arg(LogFile, QString::fromUtf8(text)));
+    }
 }
 
 void App::CheckParentsExistence(const QString &folder)

@@ -3,6 +3,8 @@
 #include "DestKind.h"
 #include "StandartMethods.h"
 
+#include <QHostAddress>
+
 namespace {
 
 const QChar Slash = QLatin1Char('/');
@@ -14,9 +16,23 @@ QString remoteFolder(const QString &itemPath)
     return last < 0 ? QStringLiteral("~") : itemPath.left(last);
 }
 
+// An IPv6 literal in brackets, so that its colons do not end the host.
+QString hostPart(const QString &address)
+{
+    return QHostAddress(address).protocol() == QAbstractSocket::IPv6Protocol
+        ? QLatin1Char('[') + address + QLatin1Char(']')
+        : address;
+}
+
 QString remoteSide(const RsyncRun &run, const QString &path)
 {
-    return run.remoteUser + QLatin1Char('@') + run.remoteAddress + QLatin1Char(':') + path;
+    return run.remoteUser + QLatin1Char('@') + hostPart(run.remoteAddress) + QLatin1Char(':') + path;
+}
+
+// RSYNC_RSH of `environment`; empty when it is unset or blank.
+QString configuredShell(const QProcessEnvironment &environment)
+{
+    return environment.value(QStringLiteral("RSYNC_RSH")).trimmed();
 }
 
 // The two operands as a send orders them: from here, to the destination.
@@ -71,13 +87,24 @@ QStringList arguments(const RsyncRun &run)
 
 QString interactiveSsh(const QProcessEnvironment &environment)
 {
-    const QString configured = environment.value(QStringLiteral("RSYNC_RSH"));
+    const QString configured = configuredShell(environment);
     return configured.isEmpty() ? QStringLiteral("ssh -o ConnectTimeout=20") : configured;
 }
 
 QString interactiveSudo(const QString &account)
 {
     return QStringLiteral("sudo -u ") + account + QStringLiteral(" -p Password:");
+}
+
+QString scheduledSsh(const QProcessEnvironment &environment)
+{
+    const QString configured = configuredShell(environment);
+    return (configured.isEmpty() ? QStringLiteral("ssh") : configured) + QStringLiteral(" -o BatchMode=yes");
+}
+
+QString scheduledSudo(const QString &account)
+{
+    return QStringLiteral("sudo -n -u ") + account + QStringLiteral(" -p Password:");
 }
 
 } // namespace RsyncCommand

@@ -32,16 +32,26 @@ bool isSingleFile(const QString &itemPath);
 //    running the other side as that account;
 //  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
 //    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
-//    parent being "~" for an item directly in the home folder.
+//    parent being "~" for an item directly in the home folder; an IPv6
+//    address is written in brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
 // operands. Missing parent folders of the target are created.
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of
-// `environment` when it is set, otherwise ssh giving up a connection after a while.
+// `environment` when it is set and not blank, otherwise ssh giving up a
+// connection after a while.
 QString interactiveSsh(const QProcessEnvironment &environment);
 // The remote shell of a copy to another account of this computer that a user
 // watches: sudo asks for the password with the prompt "Password:".
 QString interactiveSudo(const QString &account);
+
+// The remote shell of a scheduled copy to a computer, which no one attends:
+// RSYNC_RSH of `environment` when it is set and not blank, otherwise ssh;
+// either way ssh never asks anything (BatchMode).
+QString scheduledSsh(const QProcessEnvironment &environment);
+// The remote shell of a scheduled copy to another account of this computer:
+// sudo never waits for a password.
+QString scheduledSudo(const QString &account);
 
 } // namespace RsyncCommand

@@ -14,13 +14,26 @@ bool isPlain(QChar c)
 
 namespace ShellQuote {
 
+QString quoted(const QString &text)
+{
+    QString inside = text;
+    inside.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + inside + QLatin1Char('\'');
+}
+
+QString quotedWords(const QStringList &words)
+{
+    QStringList line;
+    for (const QString &word : words)
+        line.append(quoted(word));
+    return line.join(QLatin1Char(' '));
+}
+
 QString word(const QString &text)
 {
     if (!text.isEmpty() && std::all_of(text.begin(), text.end(), isPlain))
         return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+    return quoted(text);
 }
 
 QString commandLine(const QString &program, const QStringList &arguments)

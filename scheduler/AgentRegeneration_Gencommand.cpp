@@ -3,8 +3,8 @@
 #include "App.h"
 #include "Exceptions.h"
 #include "ProfileDestination.h"
-#include "ScheduledRsync.h"
-#include "ShellWords.h"
+#include "RsyncCommand.h"
+#include "ShellQuote.h"
 #include "SpecialFolders.h"
 
 QString AgentRegeneration::Gencommand(qint32 profile, const QString &entry) const
@@ -14,6 +14,9 @@ QString AgentRegeneration::Gencommand(qint32 profile, const QString &entry) cons
         return {};
     if (m_app.MyResourcesFolder.isEmpty())
         throw NilObjectException("no resources folder");
-    return ShellWords::joined(QStringList{m_app.MyResourcesFolder + QStringLiteral("/rsync")}
-                              + ScheduledRsync::arguments(SpecialFolders::home(), entry, *destination.destination));
+    RsyncRun run = *destination.destination;
+    run.home = SpecialFolders::home();
+    run.itemPath = entry;
+    return ShellQuote::quotedWords(QStringList{m_app.MyResourcesFolder + QStringLiteral("/rsync")}
+                                   + RsyncCommand::arguments(run));
 }

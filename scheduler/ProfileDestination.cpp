@@ -1,6 +1,7 @@
 #include "ProfileDestination.h"
 
 #include "ComputerAddress.h"
+#include "DestKind.h"
 #include "FolderReference.h"
 #include "LogValue.h"
 #include "MainWindowServices.h"
@@ -9,6 +10,7 @@
 #include "TBAppel.h"
 #include "UserAccounts.h"
 
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 using namespace StandartMethods;
@@ -20,6 +22,11 @@ ProfileDestination none(const QString &why)
     return {std::nullopt, std::nullopt, why};
 }
 
+ProfileDestination reached(const RsyncRun &run)
+{
+    return {run, std::nullopt, {}};
+}
+
 ProfileDestination folder(const QString &destText)
 {
     const QString path = FolderReference::resolve(Decode(destText.section(QLatin1Char('\\'), -1)));
@@ -27,7 +34,10 @@ ProfileDestination folder(const QString &destText)
         const QString name = destText.section(QLatin1Char('\\'), 0, 0);
         return {std::nullopt, name, QStringLiteral("the folder \"%1\" no longer exists").arg(logValue(name))};
     }
-    return {ScheduledRsync::Folder{path}, std::nullopt, {}};
+    RsyncRun run;
+    run.kind = DestKindFolder;
+    run.destinationRoot = path;
+    return reached(run);
 }
 
 // The address of the discovered computer of that service name, as the main
@@ -54,10 +64,12 @@ ProfileDestination computer(const QString &destText)
     }
     if (!ComputerAddress::isValid(address))
         return none(QStringLiteral("\"%1\" is not a computer address").arg(logValue(address)));
-    const QString shell = qEnvironmentVariable("RSYNC_RSH").trimmed();
-    return {ScheduledRsync::Computer{TBAppel::UserName(true), address,
-                                     shell.isEmpty() ? QStringLiteral("ssh") : shell},
-            std::nullopt, {}};
+    RsyncRun run;
+    run.kind = DestKindComputer;
+    run.remoteUser = TBAppel::UserName(true);
+    run.remoteAddress = address;
+    run.remoteShell = RsyncCommand::scheduledSsh(QProcessEnvironment::systemEnvironment());
+    return reached(run);
 }
 
 ProfileDestination account(const QString &name)
@@ -66,7 +78,11 @@ ProfileDestination account(const QString &name)
     const QString home = UserAccounts::homeOf(name);
     if (!plainName.match(name).hasMatch() || !UserAccounts::others().contains(name) || home.isEmpty())
         return none(QStringLiteral("\"%1\" is not another user account of this computer").arg(logValue(name)));
-    return {ScheduledRsync::Account{name, home}, std::nullopt, {}};
+    RsyncRun run;
+    run.kind = DestKindUserAccount;
+    run.destinationRoot = home;
+    run.remoteShell = RsyncCommand::scheduledSudo(name);
+    return reached(run);
 }
 
 } // namespace
@@ -75,11 +91,11 @@ ProfileDestination ProfileDestination::of(qint32 profile)
 {
     const QString destText = SaveDest.value(profile);
     switch (SaveIndex.value(profile)) {
-    case 1:
+    case DestKindFolder:
         return folder(destText);
-    case 2:
+    case DestKindComputer:
         return computer(destText);
-    case 3:
+    case DestKindUserAccount:
         return account(destText);
     default:
         return none(QStringLiteral("it has no destination"));

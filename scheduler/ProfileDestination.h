@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScheduledRsync.h"
+#include "RsyncCommand.h"
 
 #include <QString>
 
@@ -11,7 +11,10 @@
 // computer's address now, or its user account.
 struct ProfileDestination
 {
-    std::optional<ScheduledRsync::Destination> destination;
+    // The destination part of the profile's runs: the kind, the folder or the
+    // account's home, the login and address, and the unattended remote shell;
+    // the home folder and the item are the caller's.
+    std::optional<RsyncRun> destination;
     // When the profile's destination folder no longer exists: its display name.
     std::optional<QString> missingFolder;
     // Why there is no destination, for the log.

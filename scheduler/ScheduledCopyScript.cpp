@@ -1,6 +1,6 @@
 #include "ScheduledCopyScript.h"
 
-#include "ShellWords.h"
+#include "ShellQuote.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ QString logLine(qsizetype entries, const QString &logFolder)
     }
     format += QStringLiteral("%b\\n");
     values += QStringLiteral(" \"$str2\"");
-    return QStringLiteral("printf ") + ShellWords::quoted(format) + values + QStringLiteral(" >>")
-        + ShellWords::quoted(logFolder + QLatin1Char('/')) + QStringLiteral("\"$date\"\n");
+    return QStringLiteral("printf ") + ShellQuote::quoted(format) + values + QStringLiteral(" >>")
+        + ShellQuote::quoted(logFolder + QLatin1Char('/')) + QStringLiteral("\"$date\"\n");
 }
 
 QString notificationLine(const QString &text)
@@ -41,9 +41,9 @@ QString notificationLine(const QString &text)
     return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
                           "--object-path /org/freedesktop/Notifications "
                           "--method org.freedesktop.Notifications.Notify -- ")
-        + ShellWords::joined({variantString(QStringLiteral("Brivel")), QStringLiteral("0"), variantString({}),
-                              variantString(QStringLiteral("Brivel")), variantString(text), QStringLiteral("[]"),
-                              QStringLiteral("{}"), QStringLiteral("-1")})
+        + ShellQuote::quotedWords({variantString(QStringLiteral("Brivel")), QStringLiteral("0"), variantString({}),
+                                   variantString(QStringLiteral("Brivel")), variantString(text), QStringLiteral("[]"),
+                                   QStringLiteral("{}"), QStringLiteral("-1")})
         + QStringLiteral(" >/dev/null");
 }
 

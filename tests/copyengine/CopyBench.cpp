@@ -175,10 +175,10 @@ double readerCost(int files)
     return cost;
 }
 
-// Nanoseconds per byte for logging `pieces` pieces of output of 4 KB.
-double logCost(CopyFixture &copy, int pieces)
+// Nanoseconds per byte for logging `pieces` pieces of output of `size` characters.
+double logCost(CopyFixture &copy, int pieces, int size = 4096)
 {
-    const QString piece(4096, QLatin1Char('x'));
+    const QString piece(size, QLatin1Char('x'));
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < pieces; ++i)
@@ -252,5 +252,10 @@ int main(int argc, char **argv)
                 4 * settings.smallFiles);
     std::printf("log: %.2f ns per byte for 250 pieces of 4 KB, %.2f ns per byte for 1000 more\n", logCost(copy, 250),
                 logCost(copy, 1000));
+    // The size of rsync's line for one small file.
+    std::printf("log: %.2f us per line for 10000 lines of 100 characters\n", logCost(copy, 10000, 100) * 100 / 1000);
+    // The size of the whole output of a run over 10 000 small files, logged when it ends.
+    std::printf("log: %.2f ms per line for 20 lines of 1.5 million characters\n",
+                logCost(copy, 20, 1500000) * 1500000 / 1e6);
     return 0;
 }

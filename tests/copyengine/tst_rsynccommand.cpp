@@ -9,12 +9,40 @@ namespace {
 
 const QString Ssh = QStringLiteral("ssh -o ConnectTimeout=20");
 const QString Sudo = QStringLiteral("sudo -u other -p Password:");
+const QString ScheduledSsh = QStringLiteral("ssh -o BatchMode=yes");
+const QString ScheduledSudo = QStringLiteral("sudo -n -u other -p Password:");
 
 QStringList options(const QStringList &more = {})
 {
     return QStringList{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                        QStringLiteral("--progress"), QStringLiteral("--mkpath")}
         + more;
+}
+
+// The run of a scheduled copy of `entry` from /home/u to the destination of
+// that kind, with its unattended remote shell.
+RsyncRun scheduledRun(const QString &kind, const QString &entry)
+{
+    RsyncRun run;
+    run.home = QStringLiteral("/home/u");
+    run.itemPath = entry;
+    if (kind == QLatin1String("folder")) {
+        run.kind = DestKindFolder;
+        run.destinationRoot = QStringLiteral("/backup/Macs");
+    } else if (kind == QLatin1String("account")) {
+        run.kind = DestKindUserAccount;
+        run.destinationRoot = QStringLiteral("/home/other");
+        run.remoteShell = RsyncCommand::scheduledSudo(QStringLiteral("other"));
+    } else {
+        run.kind = DestKindComputer;
+        run.remoteUser = QStringLiteral("u");
+        run.remoteAddress = kind == QLatin1String("ipv6") ? QStringLiteral("::1") : QStringLiteral("host.local");
+        QProcessEnvironment environment;
+        if (kind == QLatin1String("port"))
+            environment.insert(QStringLiteral("RSYNC_RSH"), QStringLiteral("ssh -p 2222"));
+        run.remoteShell = RsyncCommand::scheduledSsh(environment);
+    }
+    return run;
 }
 
 } // namespace
@@ -26,7 +54,13 @@ class TestRsyncCommand : public QObject
 private slots:
     void arguments_data();
     void arguments();
-    void interactiveShells();
+    void ipv6Literals_data();
+    void ipv6Literals();
+    void scheduledArguments_data();
+    void scheduledArguments();
+    void sshShells_data();
+    void sshShells();
+    void sudoShells();
     void shellWord_data();
     void shellWord();
     void commandLine();
@@ -136,13 +170,129 @@ void TestRsyncCommand::arguments()
     QCOMPARE(RsyncCommand::arguments(run), expected);
 }
 
-void TestRsyncCommand::interactiveShells()
+// rsync reads "user@host:path" up to the first colon, and "host::" as a
+// daemon: an IPv6 literal stands in brackets, which rsync takes off.
+void TestRsyncCommand::ipv6Literals_data()
 {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("toThisComputer");
+    QTest::addColumn<QString>("remote");
+    QTest::newRow("send") << QStringLiteral("fe80::1") << false << QStringLiteral("bob@[fe80::1]:~/");
+    QTest::newRow("receive") << QStringLiteral("2001:db8::5") << true << QStringLiteral("bob@[2001:db8::5]:~/Documents");
+    QTest::newRow("IPv4 stays bare") << QStringLiteral("10.0.0.7") << true << QStringLiteral("bob@10.0.0.7:~/Documents");
+}
+
+void TestRsyncCommand::ipv6Literals()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, toThisComputer);
+    QFETCH(QString, remote);
+    RsyncRun run;
+    run.kind = DestKindComputer;
+    run.toThisComputer = toThisComputer;
+    run.home = QStringLiteral("/home/u");
+    run.itemPath = QStringLiteral("Documents");
+    run.remoteUser = QStringLiteral("bob");
+    run.remoteAddress = address;
+    run.remoteShell = Ssh;
+    const QStringList arguments = RsyncCommand::arguments(run);
+    QCOMPARE(arguments.value(toThisComputer ? arguments.size() - 2 : arguments.size() - 1), remote);
+}
+
+// Scheduled copies send, each item from the home folder, with remote shells
+// that never wait for a person.
+void TestRsyncCommand::scheduledArguments_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString mail = QStringLiteral("Library/Mail");
+    const QString plist = QStringLiteral("Library/Preferences/x.PLIST");
+    const QString documents = QStringLiteral("Documents");
+    const QString addressBook = QStringLiteral("Library/Application Support/AddressBook");
+    const QStringList ssh = {QStringLiteral("-e"), ScheduledSsh};
+    const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo};
+
+    QTest::newRow("folder, folder") << "folder" << mail << options({"/home/u/Library/Mail/", "/backup/Macs/Mail/"});
+    QTest::newRow("folder, .PLIST file")
+        << "folder" << plist << options({"/home/u/Library/Preferences/x.PLIST", "/backup/Macs/x.PLIST"});
+    QTest::newRow("folder, in the home")
+        << "folder" << documents << options({"/home/u/Documents/", "/backup/Macs/Documents/"});
+    QTest::newRow("folder, blanks")
+        << "folder" << addressBook
+        << options({"/home/u/Library/Application Support/AddressBook/", "/backup/Macs/AddressBook/"});
+
+    QTest::newRow("computer, folder")
+        << "computer" << mail << options(ssh + QStringList{"/home/u/Library/Mail", "u@host.local:Library/"});
+    QTest::newRow("computer, .PLIST file")
+        << "computer" << plist
+        << options(ssh + QStringList{"/home/u/Library/Preferences/x.PLIST", "u@host.local:Library/Preferences/"});
+    QTest::newRow("computer, in the home")
+        << "computer" << documents << options(ssh + QStringList{"/home/u/Documents", "u@host.local:~/"});
+    QTest::newRow("computer, blanks")
+        << "computer" << addressBook
+        << options(ssh
+                   + QStringList{"/home/u/Library/Application Support/AddressBook",
+                                 "u@host.local:Library/Application Support/"});
+    QTest::newRow("computer, IPv6 literal")
+        << "ipv6" << documents << options(ssh + QStringList{"/home/u/Documents", "u@[::1]:~/"});
+    QTest::newRow("computer, own remote shell")
+        << "port" << documents
+        << options({"-e", "ssh -p 2222 -o BatchMode=yes", "/home/u/Documents", "u@host.local:~/"});
+
+    QTest::newRow("account, folder")
+        << "account" << mail << options(sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"});
+    QTest::newRow("account, .PLIST file")
+        << "account" << plist
+        << options(sudo
+                   + QStringList{"/home/u/Library/Preferences/x.PLIST", "env:/home/other/Library/Preferences/x.PLIST"});
+    QTest::newRow("account, in the home")
+        << "account" << documents << options(sudo + QStringList{"/home/u/Documents/", "env:/home/other/Documents/"});
+    QTest::newRow("account, blanks")
+        << "account" << addressBook
+        << options(sudo
+                   + QStringList{"/home/u/Library/Application Support/AddressBook/",
+                                 "env:/home/other/Library/Application Support/AddressBook/"});
+}
+
+void TestRsyncCommand::scheduledArguments()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, expected);
+    QCOMPARE(RsyncCommand::arguments(scheduledRun(kind, entry)), expected);
+}
+
+// RSYNC_RSH names the ssh command of both kinds of copy; a blank one names
+// nothing (rsync itself would fail to start it).
+void TestRsyncCommand::sshShells_data()
+{
+    QTest::addColumn<QString>("rsyncRsh"); // null: unset
+    QTest::addColumn<QString>("interactive");
+    QTest::addColumn<QString>("scheduled");
+    QTest::newRow("unset") << QString() << Ssh << ScheduledSsh;
+    QTest::newRow("set") << QStringLiteral("ssh -p 2222") << QStringLiteral("ssh -p 2222")
+                         << QStringLiteral("ssh -p 2222 -o BatchMode=yes");
+    QTest::newRow("blank") << QStringLiteral("  ") << Ssh << ScheduledSsh;
+}
+
+void TestRsyncCommand::sshShells()
+{
+    QFETCH(QString, rsyncRsh);
+    QFETCH(QString, interactive);
+    QFETCH(QString, scheduled);
     QProcessEnvironment environment;
-    QCOMPARE(RsyncCommand::interactiveSsh(environment), Ssh);
-    environment.insert(QStringLiteral("RSYNC_RSH"), QStringLiteral("ssh -p 2222"));
-    QCOMPARE(RsyncCommand::interactiveSsh(environment), QStringLiteral("ssh -p 2222"));
+    if (!rsyncRsh.isNull())
+        environment.insert(QStringLiteral("RSYNC_RSH"), rsyncRsh);
+    QCOMPARE(RsyncCommand::interactiveSsh(environment), interactive);
+    QCOMPARE(RsyncCommand::scheduledSsh(environment), scheduled);
+}
+
+void TestRsyncCommand::sudoShells()
+{
     QCOMPARE(RsyncCommand::interactiveSudo(QStringLiteral("other")), Sudo);
+    QCOMPARE(RsyncCommand::scheduledSudo(QStringLiteral("other")), ScheduledSudo);
 }
 
 void TestRsyncCommand::shellWord_data()

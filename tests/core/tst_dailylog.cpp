@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QtTest>
 
 namespace {
@@ -124,6 +125,66 @@ private slots:
         logging.app.WriteToLog(QStringLiteral("next"));
         QCOMPARE(readFile(logging.app.LogFile),
                  header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
+    }
+
+    // The file may go while the program runs: the next line goes to the file
+    // that the path names then, made anew when there is none.
+    void aLogRemovedOrReplacedIsFollowed_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("before"); // what the path's file holds before the next line
+        QTest::newRow("removed") << "remove" << QByteArray();
+        QTest::newRow("replaced") << "replace" << QByteArray("another file\r");
+        QTest::newRow("moved away") << "move" << QByteArray();
+    }
+
+    void aLogRemovedOrReplacedIsFollowed()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, before);
+
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        App &app = logging.app;
+        app.InitLog();
+        app.WriteToLog(QStringLiteral("first"));
+        const QByteArray firstFile = readFile(app.LogFile);
+        const QString aside = app.LogFile + QStringLiteral(".aside");
+        if (change == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(app.LogFile));
+        } else if (change == QLatin1String("replace")) {
+            QSaveFile replacement(app.LogFile); // a new file put in its place at once
+            QVERIFY(replacement.open(QIODevice::WriteOnly));
+            replacement.write(before);
+            QVERIFY(replacement.commit());
+        } else {
+            QVERIFY(QFile::rename(app.LogFile, aside));
+        }
+
+        app.WriteToLog(QStringLiteral("next"));
+        QCOMPARE(readFile(app.LogFile), before + "2026-12-19 10:15:30: next\r");
+        if (change == QLatin1String("move"))
+            QCOMPARE(readFile(aside), firstFile);
+        app.WriteToLog(QStringLiteral("last"));
+        QCOMPARE(readFile(app.LogFile), before + "2026-12-19 10:15:30: next\r2026-12-19 10:15:30: last\r");
+    }
+
+    // A file that opens but takes nothing: the line waits all the same.
+    void aLineThatCannotBeWrittenWaits()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        App &app = logging.app;
+        app.InitLog();
+        const QString logFile = app.LogFile;
+        const QByteArray header = readFile(logFile);
+        app.LogFile = QStringLiteral("/dev/full"); // every write fails: no space left
+        app.WriteToLog(QStringLiteral("lost for now"));
+        app.LogFile = logFile;
+        app.WriteToLog(QStringLiteral("next"));
+        QCOMPARE(readFile(logFile), header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
     }
 
     void linesWaitingForAnUnwritableLogAreBounded_data()

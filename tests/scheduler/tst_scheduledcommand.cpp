@@ -1,11 +1,9 @@
-// The rsync command lines of scheduled copies: their arguments for each kind
-// of destination, the destination taken from the profile, and their quoting,
-// read back by a real shell.
+// The rsync command lines of scheduled copies: the destination taken from
+// the profile, and their quoting, read back by a real shell.
 
 #include "AgentRegeneration.h"
 #include "FolderReference.h"
-#include "ScheduledRsync.h"
-#include "ShellWords.h"
+#include "ShellQuote.h"
 #include "SpecialFolders.h"
 #include "StandartMethods.h"
 #include "TBAppel.h"
@@ -22,20 +20,7 @@ using namespace StandartMethods;
 namespace {
 
 const QStringList options = {QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
-                             QStringLiteral("--progress")};
-
-ScheduledRsync::Destination destinationNamed(const QString &kind)
-{
-    if (kind == QLatin1String("folder"))
-        return ScheduledRsync::Folder{QStringLiteral("/backup/Macs")};
-    if (kind == QLatin1String("account"))
-        return ScheduledRsync::Account{QStringLiteral("other"), QStringLiteral("/home/other")};
-    if (kind == QLatin1String("ipv6"))
-        return ScheduledRsync::Computer{QStringLiteral("u"), QStringLiteral("::1"), QStringLiteral("ssh")};
-    if (kind == QLatin1String("port"))
-        return ScheduledRsync::Computer{QStringLiteral("u"), QStringLiteral("host.local"), QStringLiteral("ssh -p 2222")};
-    return ScheduledRsync::Computer{QStringLiteral("u"), QStringLiteral("host.local"), QStringLiteral("ssh")};
-}
+                             QStringLiteral("--progress"), QStringLiteral("--mkpath")};
 
 QString folderReference(const QString &path)
 {
@@ -49,76 +34,6 @@ class TestScheduledCommand : public QObject
     Q_OBJECT
 
 private slots:
-    void arguments_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QStringList>("expected");
-
-        const QString mail = QStringLiteral("Library/Mail");
-        const QString plist = QStringLiteral("Library/Preferences/x.PLIST");
-        const QString documents = QStringLiteral("Documents");
-        const QString addressBook = QStringLiteral("Library/Application Support/AddressBook");
-        const QStringList ssh = {QStringLiteral("-e"), QStringLiteral("ssh -o BatchMode=yes")};
-        const QStringList sudo = {QStringLiteral("-e"), QStringLiteral("sudo -n -u other -p Password:"),
-                                  QStringLiteral("--mkpath")};
-
-        QTest::newRow("folder, folder") << "folder" << mail
-                                        << options + QStringList{"/home/u/Library/Mail/", "/backup/Macs/Mail/"};
-        QTest::newRow("folder, .PLIST file")
-            << "folder" << plist
-            << options + QStringList{"/home/u/Library/Preferences/x.PLIST", "/backup/Macs/x.PLIST"};
-        QTest::newRow("folder, in the home")
-            << "folder" << documents << options + QStringList{"/home/u/Documents/", "/backup/Macs/Documents/"};
-        QTest::newRow("folder, blanks")
-            << "folder" << addressBook
-            << options
-                + QStringList{"/home/u/Library/Application Support/AddressBook/", "/backup/Macs/AddressBook/"};
-
-        QTest::newRow("computer, folder")
-            << "computer" << mail << options + ssh + QStringList{"/home/u/Library/Mail", "u@host.local:Library/"};
-        QTest::newRow("computer, .PLIST file")
-            << "computer" << plist
-            << options + ssh
-                + QStringList{"/home/u/Library/Preferences/x.PLIST", "u@host.local:Library/Preferences/"};
-        QTest::newRow("computer, in the home")
-            << "computer" << documents << options + ssh + QStringList{"/home/u/Documents", "u@host.local:~/"};
-        QTest::newRow("computer, blanks")
-            << "computer" << addressBook
-            << options + ssh
-                + QStringList{"/home/u/Library/Application Support/AddressBook",
-                              "u@host.local:Library/Application Support/"};
-        QTest::newRow("computer, IPv6 literal")
-            << "ipv6" << documents << options + ssh + QStringList{"/home/u/Documents", "u@[::1]:~/"};
-        QTest::newRow("computer, own remote shell")
-            << "port" << documents
-            << options + QStringList{"-e", "ssh -p 2222 -o BatchMode=yes", "/home/u/Documents", "u@host.local:~/"};
-
-        QTest::newRow("account, folder")
-            << "account" << mail
-            << options + sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"};
-        QTest::newRow("account, .PLIST file")
-            << "account" << plist
-            << options + sudo
-                + QStringList{"/home/u/Library/Preferences/x.PLIST", "env:/home/other/Library/Preferences/x.PLIST"};
-        QTest::newRow("account, in the home")
-            << "account" << documents
-            << options + sudo + QStringList{"/home/u/Documents/", "env:/home/other/Documents/"};
-        QTest::newRow("account, blanks")
-            << "account" << addressBook
-            << options + sudo
-                + QStringList{"/home/u/Library/Application Support/AddressBook/",
-                              "env:/home/other/Library/Application Support/AddressBook/"};
-    }
-
-    void arguments()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, entry);
-        QFETCH(QStringList, expected);
-        QCOMPARE(ScheduledRsync::arguments(QStringLiteral("/home/u"), entry, destinationNamed(kind)), expected);
-    }
-
     // Words that a script must hand over unchanged, whatever they hold.
     void quotedWordsSurviveTheShell()
     {
@@ -129,7 +44,7 @@ private slots:
             QStringLiteral("\"quoted\""),     QStringLiteral("  blanks  "),   QStringLiteral("''"),
             QString(),                        QStringLiteral("$HOME"),        QStringLiteral("a;b|c&d>e"),
         };
-        QCOMPARE(shellWords(ShellWords::joined(words), folder.path()), words);
+        QCOMPARE(shellWords(ShellQuote::quotedWords(words), folder.path()), words);
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ran"))));
     }
 

@@ -53,9 +53,9 @@ private slots:
     void aComputerProfilesScript()
     {
         QFETCH(bool, hostKnown);
+        // The copy makes the folders missing there ("Library/Application Support").
         for (const char *folder : {"Documents", "Library"})
             QVERIFY(QDir(m_remoteHome + QLatin1Char('/') + QLatin1String(folder)).removeRecursively());
-        QVERIFY(QDir().mkpath(m_remoteHome + QStringLiteral("/Library/Application Support")));
 
         Scene scene;
         writeFile(scene.home.home() + QStringLiteral("/Documents/Notes/a b.txt"), "notes");
