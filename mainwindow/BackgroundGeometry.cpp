@@ -10,7 +10,7 @@ Layout layout(const QRect &topBar, QSize size, int bottombarHeight)
     Layout result;
     result.strip = QRect(L, below, size.width() - L, stripHeight);
     result.textBaseline = below + 19;
-    result.addButton = QPoint(L + topBar.width() + 6, below + 6);
+    result.addButton = QRect(L + topBar.width() + 6, below + 6, 31, 20);
     const int guideHeight = size.height() - bottombarHeight - topBar.height() - 30 + T;
     result.guide = QRect(L, below + 32, size.width() - L, guideHeight);
     const int Wg = result.guide.width();

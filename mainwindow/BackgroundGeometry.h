@@ -19,7 +19,9 @@ struct Layout
 {
     QRect strip;
     int textBaseline = 0;
-    QPoint addButton; // the add-destination picture's top-left corner
+    // The add-destination button: where its picture is drawn and where a
+    // press (strictly inside) holds it down.
+    QRect addButton;
     QRect guide;
     // The step pictures' corners, in the guide's own coordinates.
     QList<QPoint> steps;

@@ -4,11 +4,14 @@
 #include "F_Princ.h"
 
 #include "App.h"
+#include "BackgroundGeometry.h"
+#include "DestinationKindChooser.h"
 #include "DestinationList.h"
 #include "FolderChooser.h"
 #include "FolderReference.h"
 #include "StandartMethods.h"
 #include "Strings.h"
+#include "WindowBackground.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +36,7 @@ QString displayName(const QString &folder)
 
 QRect F_Princ::addDestinationButton() const
 {
-    return QRect(TopBar->x() + TopBar->width() + 6, TopBar->height() + 5, 31, 20);
+    return BackgroundGeometry::layout(TopBar->geometry(), m_content->size(), Bottombar->height()).addButton;
 }
 
 // A press on the button holds it down, except in the user-account kind.

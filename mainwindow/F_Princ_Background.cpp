@@ -64,7 +64,7 @@ void F_Princ::Event_Paint(QPainter &g)
 
     const QString addButton = AddDarkPushed ? QStringLiteral("AddDark-P.png") : QStringLiteral("AddDark-N.png");
     if (const Picture picture = m_pictures.picture(addButton))
-        g.drawImage(at.addButton, *picture);
+        g.drawImage(at.addButton.topLeft(), *picture);
 
     QImage guide(at.guide.size(), QImage::Format_RGB32);
     QPainter guidePainter(&guide);

@@ -114,7 +114,7 @@ private slots:
         const BackgroundGeometry::Layout at = BackgroundGeometry::layout(chooser, QSize(725, 419), 32);
         QCOMPARE(at.strip, QRect(205, 222, 520, 31));
         QCOMPARE(at.textBaseline, 241);
-        QCOMPARE(at.addButton, addButton);
+        QCOMPARE(at.addButton.topLeft(), addButton);
         QCOMPARE(at.guide, QRect(205, 254, 520, 133));
         QList<QPoint> steps;
         for (const QPoint &step : at.steps)
