@@ -2,6 +2,26 @@
 
 #include <QtMath>
 
+namespace {
+
+// The thumb is its rows' share of the track plus 17 pixels and its two ends,
+// but it travels only the rows' share: near the end of the scroll range, and
+// with few rows at all, it would reach over the arrows below the track. It
+// stops at the track's end instead, where the up arrow begins, and is never
+// longer than the way from its first place down to there.
+void keepThumbOnTrack(ListboxGeometry::Layout &layout, int trackEnd, const ListboxGeometry::PieceHeights &pieces)
+{
+    const int firstTop = pieces.trackTop - pieces.thumbTop - 2;
+    const int longest = qMax(0, trackEnd - firstTop);
+    if (layout.SBHeight > longest) {
+        layout.SBHeight = longest;
+        layout.thumbMiddle = qMax(0, longest - pieces.thumbTop - pieces.thumbBottom);
+    }
+    layout.SBTop = qMin(layout.SBTop, trackEnd - layout.SBHeight);
+}
+
+} // namespace
+
 namespace ListboxGeometry {
 
 int scrollEnd(int rowCount, int rowHeight, int height)
@@ -31,6 +51,7 @@ Layout layout(int rowCount, int rowHeight, QSize size, int scrollingIndex, const
     result.SBHeight = int(result.thumbMiddle + pieces.thumbTop + pieces.thumbBottom);
     result.SBTop = int(pieces.trackTop - pieces.thumbTop - 2 + result.track * scrollingIndex / n);
     result.Rapport = result.track / n;
+    keepThumbOnTrack(result, h - pieces.upArrow - pieces.downArrow, pieces);
     return result;
 }
 

@@ -33,7 +33,8 @@ struct Layout
     int rowWidth = 0;
     int backgroundWidth = 0;
     // Only with a scroll bar: the length of the track's middle, the thumb's
-    // stretched middle, the thumb's height and top, and track pixels per row.
+    // stretched middle, the thumb's height and top (never over the arrows),
+    // and track pixels per row.
     double track = 0;
     double thumbMiddle = 0;
     int SBHeight = 0;

@@ -26,13 +26,10 @@ public:
     bool isNull() const { return m_picture.isNull(); }
     // In logical pixels.
     QSize size() const;
-    int width() const { return size().width(); }
     int height() const { return size().height(); }
 
     QImage &picture() { return m_picture; }
     QImage &mask() { return m_mask; }
-    const QImage &picture() const { return m_picture; }
-    const QImage &mask() const { return m_mask; }
 
     // Fills the whole mask with one grey level.
     void fillMask(int grey);

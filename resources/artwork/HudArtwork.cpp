@@ -6,12 +6,7 @@
 
 namespace {
 
-QImage transparentImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
+using Artwork::transparentImage;
 
 QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &from, const QColor &to)
 {

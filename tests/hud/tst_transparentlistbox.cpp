@@ -102,12 +102,15 @@ private slots:
         QTest::addColumn<int>("SBTop");
         QTest::addColumn<int>("SBHeight");
         QTest::addColumn<double>("Rapport");
-        // Track 209 - 8 - 17 - 14 = 170; thumb middle 170 x 209 / (n x 26) + 17.
-        QTest::newRow("9 rows, top") << 9 << 0 << 0 << 180 << 170.0 / 9;
-        QTest::newRow("9 rows, end") << 9 << 1 << 18 << 180 << 170.0 / 9;
+        // Track 209 - 8 - 17 - 14 = 170, from 8 to 178 where the up arrow
+        // begins; thumb middle 170 x 209 / (n x 26) + 17, with ends of 6.
+        // The thumb starts at 0 and never reaches below 178.
+        QTest::newRow("9 rows: as long as the track allows") << 9 << 0 << 0 << 178 << 170.0 / 9;
+        QTest::newRow("9 rows, end: no room to move") << 9 << 1 << 0 << 178 << 170.0 / 9;
         QTest::newRow("20 rows, top") << 20 << 0 << 0 << 97 << 8.5;
         QTest::newRow("20 rows, row 5") << 20 << 5 << 42 << 97 << 8.5;
-        QTest::newRow("20 rows, end") << 20 << 12 << 102 << 97 << 8.5;
+        QTest::newRow("20 rows, row 9: just above the arrows") << 20 << 9 << 76 << 97 << 8.5;
+        QTest::newRow("20 rows, end: stops on the up arrow") << 20 << 12 << 81 << 97 << 8.5;
     }
 
     void thumb()
@@ -432,6 +435,17 @@ private slots:
         // The column next to the bar has no stripe; the bottom line runs across.
         QCOMPARE(qAlpha(top.pixel(314, 13)), 0);
         QCOMPARE(top.pixel(320, 208), qRgb(178, 178, 178));
+    }
+
+    // At the end of the scroll range the arrows show as they do at the top,
+    // with no part of the thumb over them.
+    void arrowsShowAtTheEndOfTheRange()
+    {
+        ListFixture fixture(20);
+        const QRect arrows(315, 209 - 31, 15, 30);
+        const QImage top = rendered(*fixture.list).copy(arrows);
+        fixture.list->SetScrollingValue(12);
+        QCOMPARE(rendered(*fixture.list).copy(arrows), top);
     }
 
     // The selected row: opaque, on the blue gradient; any other row: its

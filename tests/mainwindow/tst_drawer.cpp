@@ -1,6 +1,7 @@
 #include "DestinationKindChooser.h"
 #include "F_Princ.h"
 
+#include "DestinationKindChooser.h"
 #include "DestinationTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
