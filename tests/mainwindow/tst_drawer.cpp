@@ -1,4 +1,3 @@
-#include "DestinationKindChooser.h"
 #include "F_Princ.h"
 
 #include "DestinationKindChooser.h"
