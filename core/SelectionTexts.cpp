@@ -1,6 +1,7 @@
 #include "SelectionTexts.h"
 
 #include "App.h"
+#include "DestKind.h"
 #include "Exceptions.h"
 #include "MainWindowServices.h"
 
@@ -53,9 +54,9 @@ QString DestText(MainWindowServices &window, DestTextForm form)
         return form == DestTextForm::Remember ? window.pendingDestination() : QString();
     const QString text = list.Cell(row, 0);
     // A discovered computer's row holds its service name whole in cell 1.
-    if (window.Index() == 2 && row < window.BonjourList().ListCount())
+    if (window.Index() == DestKindComputer && row < window.BonjourList().ListCount())
         return discoveredComputerText(list.Cell(row, 1));
-    if (window.Index() == 1 && form == DestTextForm::Profile)
+    if (window.Index() == DestKindFolder && form == DestTextForm::Profile)
         return text + QLatin1Char('\\') + list.Cell(row, 1);
     return text;
 }
@@ -74,13 +75,13 @@ int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests
         return found;
     };
     switch (index) {
-    case 1:
+    case DestKindFolder:
         return lastMatch(0, list.ListCount(), 0, dests.section(QLatin1Char('\\'), 0, 0));
-    case 2:
+    case DestKindComputer:
         if (const std::optional<QString> serviceName = discoveredServiceName(dests))
             return lastMatch(0, discovered, 1, *serviceName);
         return lastMatch(discovered, list.ListCount(), 0, dests);
-    case 3:
+    case DestKindUserAccount:
         return lastMatch(0, list.ListCount(), 0, dests);
     default:
         return -1;
@@ -89,7 +90,7 @@ int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests
 
 bool mayBeListedLater(qint32 index, const QString &dests)
 {
-    return (index == 2 && discoveredServiceName(dests)) || index == 3;
+    return (index == DestKindComputer && discoveredServiceName(dests)) || index == DestKindUserAccount;
 }
 
 namespace StandartMethods {
