@@ -1,6 +1,7 @@
 #include "SelectionTexts.h"
 
 #include "App.h"
+#include "DestKind.h"
 #include "Exceptions.h"
 #include "MainWindowServices.h"
 
@@ -26,12 +27,19 @@ QString tickedItems(const QList<bool> &ticked, const QStringList &items)
 
 const QString bonjourSuffix = QStringLiteral("\\Bonjour");
 
-bool isDiscoveredComputer(const QString &dests)
+} // namespace
+
+QString discoveredComputerText(const QString &serviceName)
 {
-    return dests.endsWith(bonjourSuffix, Qt::CaseInsensitive);
+    return serviceName + bonjourSuffix;
 }
 
-} // namespace
+std::optional<QString> discoveredServiceName(const QString &dests)
+{
+    if (!dests.endsWith(bonjourSuffix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return dests.chopped(bonjourSuffix.size());
+}
 
 QString BackslashList(const QStringList &items)
 {
@@ -46,9 +54,9 @@ QString DestText(MainWindowServices &window, DestTextForm form)
         return form == DestTextForm::Remember ? window.pendingDestination() : QString();
     const QString text = list.Cell(row, 0);
     // A discovered computer's row holds its service name whole in cell 1.
-    if (window.Index() == 2 && row < window.BonjourList().ListCount())
-        return list.Cell(row, 1) + bonjourSuffix;
-    if (window.Index() == 1 && form == DestTextForm::Profile)
+    if (window.Index() == DestKindComputer && row < window.BonjourList().ListCount())
+        return discoveredComputerText(list.Cell(row, 1));
+    if (window.Index() == DestKindFolder && form == DestTextForm::Profile)
         return text + QLatin1Char('\\') + list.Cell(row, 1);
     return text;
 }
@@ -67,13 +75,13 @@ int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests
         return found;
     };
     switch (index) {
-    case 1:
+    case DestKindFolder:
         return lastMatch(0, list.ListCount(), 0, dests.section(QLatin1Char('\\'), 0, 0));
-    case 2:
-        if (isDiscoveredComputer(dests))
-            return lastMatch(0, discovered, 1, dests.chopped(bonjourSuffix.size()));
+    case DestKindComputer:
+        if (const std::optional<QString> serviceName = discoveredServiceName(dests))
+            return lastMatch(0, discovered, 1, *serviceName);
         return lastMatch(discovered, list.ListCount(), 0, dests);
-    case 3:
+    case DestKindUserAccount:
         return lastMatch(0, list.ListCount(), 0, dests);
     default:
         return -1;
@@ -82,7 +90,7 @@ int rowOfDestText(MainWindowServices &window, qint32 index, const QString &dests
 
 bool mayBeListedLater(qint32 index, const QString &dests)
 {
-    return (index == 2 && isDiscoveredComputer(dests)) || index == 3;
+    return (index == DestKindComputer && discoveredServiceName(dests)) || index == DestKindUserAccount;
 }
 
 namespace StandartMethods {

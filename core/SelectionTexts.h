@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class MainWindowServices;
 
 // The texts that carry the main window's selection into the profiles.
@@ -10,6 +12,13 @@ class MainWindowServices;
 // Items joined by "\" with no separator before the first or after the last;
 // items are not escaped.
 QString BackslashList(const QStringList &items);
+
+// A discovered computer's destination text: its service name, "\" and
+// "Bonjour".
+QString discoveredComputerText(const QString &serviceName);
+// The service name a discovered computer's destination text holds, whatever
+// the letter case of its ending; none for any other text.
+std::optional<QString> discoveredServiceName(const QString &dests);
 
 // The selected destination row as a profile keeps it: a discovered computer
 // as its service name, "\" and "Bonjour"; in kind 1 the folder's display

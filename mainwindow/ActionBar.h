@@ -3,6 +3,7 @@
 #include "ActionBarButtons.h"
 #include "ActionBarGeometry.h"
 #include "Canvas.h"
+#include "DestKind.h"
 
 #include <functional>
 #include <optional>
@@ -19,7 +20,7 @@ class ActionBar : public Canvas
 public:
     struct State
     {
-        qint32 Index = 0; // the destination kind shown, which names the copy buttons
+        qint32 Index = DestKindNone; // the destination kind shown, which names the copy buttons
         bool Copying = false;
         bool GoDisabled = true; // the copy buttons are disabled
         bool AddDisabled = false;

@@ -1,5 +1,6 @@
 #include "ActionBarGeometry.h"
 
+#include "DestKind.h"
 #include "Strings.h"
 
 namespace ActionBarGeometry {
@@ -33,7 +34,7 @@ Captions captions(qint32 Index, bool Copying)
 {
     if (Copying)
         return {Strings::StopCopyStr(), QString()};
-    if (Index == 1)
+    if (Index == DestKindFolder)
         return {Strings::RestoreStr(), Strings::ArchiveStr()};
     return {Strings::ReceiveStr(), Strings::SendStr()};
 }

@@ -9,7 +9,7 @@ constexpr int assumedHighlightWidth = 200;
 
 bool isKind(qint32 kind)
 {
-    return kind >= 1 && kind <= 3;
+    return kind >= DestKindFolder && kind <= DestKindUserAccount;
 }
 
 int truncated(qreal value)
@@ -20,9 +20,9 @@ int truncated(qreal value)
 // The kind whose resting place a move toward `state.Index` starts from.
 qint32 startKind(const State &state)
 {
-    if (state.Index != 2)
-        return 2;
-    return state.StartIndex == 1 ? 1 : 3;
+    if (state.Index != DestKindComputer)
+        return DestKindComputer;
+    return state.StartIndex == DestKindFolder ? DestKindFolder : DestKindUserAccount;
 }
 
 // `resting` slid from the start kind's place toward the shown kind's.
@@ -38,7 +38,7 @@ int slid(const State &state, const auto &resting)
 
 int pictureX(qint32 kind)
 {
-    return (kind - 1) * (stripWidth - kindPictureWidth) / 2;
+    return (kind - DestKindFolder) * (stripWidth - kindPictureWidth) / 2;
 }
 
 int captionX(qint32 kind, qreal captionWidth)
@@ -59,9 +59,9 @@ int highlightGrey(int W)
 qreal restingHighlightX(qint32 kind, int W, int highlightWidth)
 {
     switch (kind) {
-    case 1:
+    case DestKindFolder:
         return -6;
-    case 2:
+    case DestKindComputer:
         return (W - highlightWidth) / 2.0;
     default:
         return W + 6 - assumedHighlightWidth;
@@ -71,9 +71,9 @@ qreal restingHighlightX(qint32 kind, int W, int highlightWidth)
 qreal restingStripX(qint32 kind, int W)
 {
     switch (kind) {
-    case 1:
+    case DestKindFolder:
         return 30;
-    case 2:
+    case DestKindComputer:
         return (W - stripWidth) / 2.0;
     default:
         return W - 30 - stripWidth;
@@ -93,15 +93,15 @@ Layout layout(const State &state, int W, int highlightWidth)
     } else if (isKind(state.Index)) {
         result.highlightX = truncated(highlightAt(state.Index));
         result.stripX = truncated(stripAt(state.Index));
-    } else if (state.Index == 0) {
+    } else if (state.Index == DestKindNone) {
         // With no kind shown the strip stays where the kind shown before left it.
-        result.stripX = truncated(stripAt(isKind(state.OldIndex) ? state.OldIndex : 1));
+        result.stripX = truncated(stripAt(isKind(state.OldIndex) ? state.OldIndex : DestKindFolder));
     }
     const int D = shadeWidth(W);
-    if (D > 0 && state.Index != 0) {
+    if (D > 0 && state.Index != DestKindNone) {
         result.shadeWidth = D;
-        result.leftShade = state.Index != 1;
-        result.rightShade = state.Index != 3;
+        result.leftShade = state.Index != DestKindFolder;
+        result.rightShade = state.Index != DestKindUserAccount;
     }
     result.highlightGrey = highlightGrey(W);
     return result;
@@ -118,33 +118,33 @@ Press press(const State &state, qint32 Timermode, int x, int W)
     const qreal middleLeft = (W - kindPictureWidth) / 2.0 - 19;
     const qreal middleRight = (W - kindPictureWidth) / 2.0 + kindPictureWidth + 19;
     switch (state.Index) {
-    case 0:
+    case DestKindNone:
         if (Timermode == 0) {
             if (x < W / 3.0)
-                result.Index = 1;
+                result.Index = DestKindFolder;
             else if (x > W / 3.0 && x < 2 * W / 3.0)
-                result.Index = 2;
+                result.Index = DestKindComputer;
             else
-                result.Index = 3;
+                result.Index = DestKindUserAccount;
         }
         result.drawer = true;
         break;
-    case 1:
+    case DestKindFolder:
         if (x > 177) {
-            result.StartIndex = 1;
-            stepTo(2);
+            result.StartIndex = DestKindFolder;
+            stepTo(DestKindComputer);
         }
         break;
-    case 2:
+    case DestKindComputer:
         if (x < middleLeft)
-            stepTo(1);
+            stepTo(DestKindFolder);
         else if (x > middleRight)
-            stepTo(3);
+            stepTo(DestKindUserAccount);
         break;
-    case 3:
+    case DestKindUserAccount:
         if (x < W - 30 - kindPictureWidth - 19) {
-            result.StartIndex = 3;
-            stepTo(2);
+            result.StartIndex = DestKindUserAccount;
+            stepTo(DestKindComputer);
         }
         break;
     default:

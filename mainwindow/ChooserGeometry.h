@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DestKind.h"
+
 #include <QtGlobal>
 
 #include <optional>
@@ -26,9 +28,9 @@ constexpr int closedWidth = 520;
 // What the chooser draws from.
 struct State
 {
-    qint32 Index = 0; // the kind shown: 0 none, 1 folder, 2 computer, 3 user account
-    qint32 OldIndex = 0; // the kind shown before; places the strip while Index is 0
-    qint32 StartIndex = 0; // the kind a move to kind 2 starts from: 1 or 3
+    qint32 Index = DestKindNone; // the kind shown
+    qint32 OldIndex = DestKindNone; // the kind shown before; places the strip while no kind is shown
+    qint32 StartIndex = DestKindNone; // the kind a move to the computers starts from: the folders or the accounts
     qint32 PercentValue = 0; // progress of the move, 0 to 100
     bool sliding = false; // the highlight's move is running
 };
@@ -67,8 +69,8 @@ Layout layout(const State &state, int W, int highlightWidth);
 // What a press at x does.
 struct Press
 {
-    qint32 Index = 0;
-    qint32 StartIndex = 0;
+    qint32 Index = DestKindNone;
+    qint32 StartIndex = DestKindNone;
     // A move between neighbouring kinds: PercentValue goes back to 0 and the highlight's move starts.
     bool step = false;
     // The drawer is set moving: it opens when closed, closes when open.

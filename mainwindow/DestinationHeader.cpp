@@ -1,5 +1,6 @@
 #include "DestinationHeader.h"
 
+#include "DestKind.h"
 #include "Fonts.h"
 #include "Strings.h"
 #include "mGraphics.h"
@@ -27,13 +28,13 @@ QString DestinationHeader::text(qint32 kind)
 {
     QString prompt;
     switch (kind) {
-    case 1:
+    case DestKindFolder:
         prompt = Strings::SelectAFolderStr();
         break;
-    case 2:
+    case DestKindComputer:
         prompt = Strings::SelectAComputerStr();
         break;
-    case 3:
+    case DestKindUserAccount:
         prompt = Strings::SelectAUserAccountStr();
         break;
     default:

@@ -1,5 +1,6 @@
 #include "DestinationKindChooser.h"
 
+#include "DestKind.h"
 #include "Exceptions.h"
 #include "FillGradiant.h"
 #include "Fonts.h"
@@ -21,9 +22,9 @@ struct Kind
 };
 
 const Kind kinds[] = {
-    {1, "Folder.png", Strings::FolderStr},
-    {2, "computer128128.png", Strings::ComputerStr},
-    {3, "home.png", Strings::UserAccountStr},
+    {DestKindFolder, "Folder.png", Strings::FolderStr},
+    {DestKindComputer, "computer128128.png", Strings::ComputerStr},
+    {DestKindUserAccount, "home.png", Strings::UserAccountStr},
 };
 
 QFont chooserFont(bool bold)

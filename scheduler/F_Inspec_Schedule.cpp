@@ -7,6 +7,7 @@
 #include "AgentRegeneration.h"
 #include "App.h"
 #include "DayMinutes.h"
+#include "DestKind.h"
 #include "DayTable.h"
 #include "HUDCheckBox.h"
 #include "HUDPopupMenu.h"
@@ -37,7 +38,7 @@ void F_Inspec::scheduleEdited()
 // A schedule needs a destination kind, a source and a destination.
 bool F_Inspec::activationTestPasses(qint32 profile) const
 {
-    return SaveIndex[profile] != 0 && (!SaveAppsToDo[profile].isEmpty() || !SaveFoldersToDo[profile].isEmpty())
+    return SaveIndex[profile] != DestKindNone && (!SaveAppsToDo[profile].isEmpty() || !SaveFoldersToDo[profile].isEmpty())
         && !SaveDest[profile].isEmpty();
 }
 

@@ -6,6 +6,7 @@
 #include "LogValue.h"
 #include "MainWindowServices.h"
 #include "ProfilesTable.h"
+#include "SelectionTexts.h"
 #include "StandartMethods.h"
 #include "TBAppel.h"
 #include "UserAccounts.h"
@@ -54,13 +55,11 @@ QString discoveredAddress(const QString &serviceName)
 
 ProfileDestination computer(const QString &destText)
 {
-    const QString bonjourSuffix = QStringLiteral("\\Bonjour");
     QString address = destText;
-    if (destText.endsWith(bonjourSuffix, Qt::CaseInsensitive)) {
-        const QString serviceName = destText.chopped(bonjourSuffix.size());
-        address = discoveredAddress(serviceName);
+    if (const std::optional<QString> serviceName = discoveredServiceName(destText)) {
+        address = discoveredAddress(*serviceName);
         if (address.isEmpty())
-            return none(QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(serviceName)));
+            return none(QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(*serviceName)));
     }
     if (!ComputerAddress::isValid(address))
         return none(QStringLiteral("\"%1\" is not a computer address").arg(logValue(address)));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QList>
 #include <QString>
 
@@ -23,6 +25,15 @@ inline QImage transparentImage(int width, int height)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
     return image;
+}
+
+// A gradient from `from` at y = `top` to `to` at y = `bottom`.
+inline QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &from, const QColor &to)
+{
+    QLinearGradient gradient(0, top, 0, bottom);
+    gradient.setColorAt(0.0, from);
+    gradient.setColorAt(1.0, to);
+    return gradient;
 }
 
 // Pictures the core's accessors load.

@@ -12,10 +12,7 @@ QImage blueGradientFinder()
 {
     QImage image(64, 18, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 0, image.height());
-    gradient.setColorAt(0.0, QColor(0x6a, 0xa3, 0xe8));
-    gradient.setColorAt(1.0, QColor(0x2c, 0x6b, 0xcf));
-    painter.fillRect(image.rect(), gradient);
+    painter.fillRect(image.rect(), Artwork::verticalGradient(0, image.height(), QColor(0x6a, 0xa3, 0xe8), QColor(0x2c, 0x6b, 0xcf)));
     painter.setPen(QColor(0x8c, 0xb9, 0xf0));
     painter.drawLine(0, 0, image.width() - 1, 0);
     painter.setPen(QColor(0x24, 0x5c, 0xb8));

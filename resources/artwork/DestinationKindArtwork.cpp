@@ -1,6 +1,5 @@
 #include "Artwork.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -8,14 +7,6 @@
 namespace {
 
 constexpr int side = 128;
-
-QLinearGradient vertical(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0.0, from);
-    gradient.setColorAt(1.0, to);
-    return gradient;
-}
 
 // A blue folder seen from the front: the back with its tab, a sheet of paper
 // peeking out, and the front flap.
@@ -37,7 +28,7 @@ QImage folder()
     back.lineTo(118, 108);
     back.lineTo(10, 108);
     back.closeSubpath();
-    painter.setBrush(vertical(17, 108, QColor(96, 150, 220), QColor(52, 104, 186)));
+    painter.setBrush(Artwork::verticalGradient(17, 108, QColor(96, 150, 220), QColor(52, 104, 186)));
     painter.drawPath(back);
 
     painter.setPen(QPen(QColor(190, 190, 190), 1));
@@ -45,7 +36,7 @@ QImage folder()
     painter.drawRect(QRectF(20, 32, 88, 40));
 
     painter.setPen(QPen(edge, 2));
-    painter.setBrush(vertical(44, 112, QColor(140, 192, 246), QColor(70, 130, 214)));
+    painter.setBrush(Artwork::verticalGradient(44, 112, QColor(140, 192, 246), QColor(70, 130, 214)));
     painter.drawRoundedRect(QRectF(6, 44, 116, 68), 5, 5);
     painter.setPen(QPen(QColor(196, 226, 252), 2));
     painter.drawLine(QPointF(11, 49), QPointF(117, 49));
@@ -59,7 +50,7 @@ QImage computer()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 94, 104), 2));
-    painter.setBrush(vertical(92, 116, QColor(214, 218, 226), QColor(150, 154, 164)));
+    painter.setBrush(Artwork::verticalGradient(92, 116, QColor(214, 218, 226), QColor(150, 154, 164)));
     QPainterPath stand;
     stand.moveTo(54, 92);
     stand.lineTo(74, 92);
@@ -69,7 +60,7 @@ QImage computer()
     painter.drawPath(stand);
     painter.drawRoundedRect(QRectF(34, 108, 60, 8), 4, 4);
 
-    painter.setBrush(vertical(12, 96, QColor(232, 234, 240), QColor(168, 172, 182)));
+    painter.setBrush(Artwork::verticalGradient(12, 96, QColor(232, 234, 240), QColor(168, 172, 182)));
     painter.drawRoundedRect(QRectF(6, 12, 116, 82), 8, 8);
     QRadialGradient glow(QPointF(64, 40), 70);
     glow.setColorAt(0.0, QColor(120, 190, 255));
@@ -100,7 +91,7 @@ QImage home()
     painter.setBrush(QColor(150, 70, 50));
     painter.drawRect(QRectF(84, 20, 14, 30));
 
-    painter.setBrush(vertical(56, 116, QColor(250, 240, 220), QColor(216, 196, 164)));
+    painter.setBrush(Artwork::verticalGradient(56, 116, QColor(250, 240, 220), QColor(216, 196, 164)));
     painter.drawRect(QRectF(22, 56, 84, 60));
     QPainterPath roof;
     roof.moveTo(8, 62);
@@ -110,12 +101,12 @@ QImage home()
     roof.lineTo(64, 28);
     roof.lineTo(20, 66);
     roof.closeSubpath();
-    painter.setBrush(vertical(12, 66, QColor(230, 90, 64), QColor(170, 44, 30)));
+    painter.setBrush(Artwork::verticalGradient(12, 66, QColor(230, 90, 64), QColor(170, 44, 30)));
     painter.drawPath(roof);
 
-    painter.setBrush(vertical(76, 116, QColor(150, 96, 56), QColor(104, 62, 34)));
+    painter.setBrush(Artwork::verticalGradient(76, 116, QColor(150, 96, 56), QColor(104, 62, 34)));
     painter.drawRoundedRect(QRectF(36, 76, 24, 40), 3, 3);
-    painter.setBrush(vertical(72, 98, QColor(200, 230, 255), QColor(110, 170, 230)));
+    painter.setBrush(Artwork::verticalGradient(72, 98, QColor(200, 230, 255), QColor(110, 170, 230)));
     painter.drawRect(QRectF(72, 74, 22, 22));
     painter.drawLine(QPointF(83, 74), QPointF(83, 96));
     painter.drawLine(QPointF(72, 85), QPointF(94, 85));

@@ -6,16 +6,6 @@
 
 namespace {
 
-using Artwork::transparentImage;
-
-QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &from, const QColor &to)
-{
-    QLinearGradient gradient(0, top, 0, bottom);
-    gradient.setColorAt(0.0, from);
-    gradient.setColorAt(1.0, to);
-    return gradient;
-}
-
 // The dark face of a HUD control, and the lighter one it shows while pressed.
 struct Face
 {
@@ -35,7 +25,7 @@ void paintFace(QPainter &painter, const QPainterPath &shape, const QRectF &bound
     const Face colours = face(pressed);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colours.border, 1.0));
-    painter.setBrush(verticalGradient(bounds.top(), bounds.bottom(), colours.top, colours.bottom));
+    painter.setBrush(Artwork::verticalGradient(bounds.top(), bounds.bottom(), colours.top, colours.bottom));
     painter.drawPath(shape);
 }
 
@@ -49,11 +39,11 @@ QPainterPath roundedRect(const QRectF &rect, qreal radius)
 // The close box: a light grey disc with a dark cross.
 QImage closeButton()
 {
-    QImage image = transparentImage(13, 13);
+    QImage image = Artwork::transparentImage(13, 13);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(verticalGradient(0, 13, QColor(222, 222, 222), QColor(168, 168, 168)));
+    painter.setBrush(Artwork::verticalGradient(0, 13, QColor(222, 222, 222), QColor(168, 168, 168)));
     painter.drawEllipse(QRectF(0.5, 0.5, 12, 12));
     painter.setPen(QPen(QColor(40, 40, 40), 1.6, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(4.2, 4.2), QPointF(8.8, 8.8));
@@ -65,7 +55,7 @@ QImage closeButton()
 // its fill (one column) and its right cap (19 pixels, with the arrows).
 QImage popupWhole(bool pressed)
 {
-    QImage image = transparentImage(40, 20);
+    QImage image = Artwork::transparentImage(40, 20);
     QPainter painter(&image);
     const QRectF bounds(0.5, 0.5, 39, 19);
     paintFace(painter, roundedRect(bounds, 6), bounds, pressed);
@@ -101,7 +91,7 @@ QImage popupRight(bool pressed)
 // Radio buttons: a round face, with a white dot when on.
 QImage radio(bool on, bool pressed)
 {
-    QImage image = transparentImage(15, 15);
+    QImage image = Artwork::transparentImage(15, 15);
     QPainter painter(&image);
     const QRectF bounds(0.5, 0.5, 14, 14);
     QPainterPath disc;
@@ -118,7 +108,7 @@ QImage radio(bool on, bool pressed)
 // Check boxes: a rounded square face, with a white tick when on.
 QImage checkBox(bool on, bool pressed)
 {
-    QImage image = transparentImage(15, 15);
+    QImage image = Artwork::transparentImage(15, 15);
     QPainter painter(&image);
     const QRectF bounds(0.5, 0.5, 14, 14);
     paintFace(painter, roundedRect(bounds, 3), bounds, pressed);
@@ -139,7 +129,7 @@ const int trackWholeHeight = trackTopHeight + 1 + upArrowHeight + downArrowHeigh
 
 QImage trackWhole()
 {
-    QImage image = transparentImage(15, trackWholeHeight);
+    QImage image = Artwork::transparentImage(15, trackWholeHeight);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 90, 90), 1.0));
@@ -191,7 +181,7 @@ QImage downArrow(bool pressed)
 // The thumb, cut later into its top (6 pixels), middle (one row) and bottom (6).
 QImage thumbWhole()
 {
-    QImage image = transparentImage(13, 13);
+    QImage image = Artwork::transparentImage(13, 13);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(150, 150, 150), 1.0));

@@ -1,6 +1,5 @@
 #include "Artwork.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,25 +15,15 @@ const BoxLook normalBox{QColor(128, 128, 128), QColor(255, 255, 255), QColor(226
 const BoxLook pressedBox{QColor(88, 88, 88), QColor(196, 196, 196), QColor(164, 164, 164), QColor(16, 16, 16)};
 const BoxLook disabledBox{QColor(196, 196, 196), QColor(246, 246, 246), QColor(240, 240, 240), QColor(168, 168, 168)};
 
-QImage transparent(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 // 18 pixels wide, so that it fills the band in which a press lands on it.
 QImage checkBox(const BoxLook &look, bool ticked)
 {
-    QImage image = transparent(18, 18);
+    QImage image = Artwork::transparentImage(18, 18);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(2.5, 2.5, 13, 13);
-    QLinearGradient fill(box.topLeft(), box.bottomLeft());
-    fill.setColorAt(0.0, look.fillTop);
-    fill.setColorAt(1.0, look.fillBottom);
     painter.setPen(QPen(look.border, 1));
-    painter.setBrush(fill);
+    painter.setBrush(Artwork::verticalGradient(box.top(), box.bottom(), look.fillTop, look.fillBottom));
     painter.drawRoundedRect(box, 2.5, 2.5);
     if (ticked) {
         QPainterPath mark;
@@ -51,17 +40,14 @@ QImage checkBox(const BoxLook &look, bool ticked)
 // A blue folder with a tab, for a folder whose own icon cannot be had.
 QImage folder()
 {
-    QImage image = transparent(16, 16);
+    QImage image = Artwork::transparentImage(16, 16);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor edge(46, 98, 170);
     painter.setPen(QPen(edge, 1));
     painter.setBrush(QColor(128, 176, 232));
     painter.drawRoundedRect(QRectF(1.5, 2.5, 6, 3), 1, 1);
-    QLinearGradient body(0, 4, 0, 14);
-    body.setColorAt(0.0, QColor(150, 194, 242));
-    body.setColorAt(1.0, QColor(84, 142, 216));
-    painter.setBrush(body);
+    painter.setBrush(Artwork::verticalGradient(4, 14, QColor(150, 194, 242), QColor(84, 142, 216)));
     painter.drawRoundedRect(QRectF(1.5, 4.5, 13, 9), 1.5, 1.5);
     painter.setPen(QPen(QColor(196, 222, 250), 1));
     painter.drawLine(QPointF(2.5, 5.5), QPointF(13.5, 5.5));
@@ -72,14 +58,11 @@ QImage folder()
 // knows no icon for.
 QImage application()
 {
-    QImage image = transparent(16, 16);
+    QImage image = Artwork::transparentImage(16, 16);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient tile(0, 1, 0, 15);
-    tile.setColorAt(0.0, QColor(168, 172, 182));
-    tile.setColorAt(1.0, QColor(96, 100, 112));
     painter.setPen(QPen(QColor(70, 72, 80), 1));
-    painter.setBrush(tile);
+    painter.setBrush(Artwork::verticalGradient(1, 15, QColor(168, 172, 182), QColor(96, 100, 112)));
     painter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(250, 250, 250));

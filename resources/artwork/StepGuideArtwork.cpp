@@ -1,6 +1,5 @@
 #include "Artwork.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,11 +16,8 @@ QImage badge(const QColor &top, const QColor &bottom, const QColor &rim)
     QImage image = Artwork::transparentImage(side, side);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 6, 0, side - 6);
-    fill.setColorAt(0.0, top);
-    fill.setColorAt(1.0, bottom);
     painter.setPen(QPen(rim, 3));
-    painter.setBrush(fill);
+    painter.setBrush(Artwork::verticalGradient(6, side - 6, top, bottom));
     painter.drawEllipse(QRectF(6, 6, side - 12, side - 12));
     return image;
 }

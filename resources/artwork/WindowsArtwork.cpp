@@ -1,6 +1,5 @@
 #include "Artwork.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -34,15 +33,11 @@ void drawArrowPair(QPainter &painter, const QPointF &centre, qreal radius)
 // The program's icon: white arrows going round on a blue rounded square.
 QImage applicationIcon()
 {
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = Artwork::transparentImage(128, 128);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient gradient(0, 0, 0, image.height());
-    gradient.setColorAt(0.0, QColor(0x5f, 0xa8, 0xf0));
-    gradient.setColorAt(1.0, QColor(0x1f, 0x5a, 0xb8));
     painter.setPen(QPen(QColor(0x17, 0x45, 0x8f), 3));
-    painter.setBrush(gradient);
+    painter.setBrush(Artwork::verticalGradient(0, image.height(), QColor(0x5f, 0xa8, 0xf0), QColor(0x1f, 0x5a, 0xb8)));
     painter.drawRoundedRect(QRectF(6, 6, 116, 116), 26, 26);
     QPen arrows(Qt::white, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(arrows);
@@ -53,15 +48,11 @@ QImage applicationIcon()
 // The General preferences: two sliders on a grey panel.
 QImage generalPreferences()
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = Artwork::transparentImage(32, 32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient panel(0, 2, 0, 30);
-    panel.setColorAt(0.0, QColor(238, 238, 238));
-    panel.setColorAt(1.0, QColor(168, 168, 168));
     painter.setPen(QPen(QColor(100, 100, 100), 1));
-    painter.setBrush(panel);
+    painter.setBrush(Artwork::verticalGradient(2, 30, QColor(238, 238, 238), QColor(168, 168, 168)));
     painter.drawRoundedRect(QRectF(2.5, 2.5, 27, 27), 6, 6);
     const struct
     {

@@ -1,5 +1,6 @@
 // The looks of the kit's painted controls, probed on offscreen renders.
 
+#include "BuiltPicture.h"
 #include "Fonts.h"
 #include "HUDButton.h"
 #include "HUDCheckBox.h"
@@ -15,13 +16,6 @@
 #include <QtTest>
 
 namespace {
-
-// A picture the build drew, as the file holds it.
-QImage built(const QString &name)
-{
-    return QImage(qEnvironmentVariable("BRIVEL_TEST_RESOURCES") + QLatin1Char('/') + name)
-        .convertToFormat(QImage::Format_ARGB32);
-}
 
 bool near(QRgb actual, QRgb expected, int tolerance = 2)
 {
@@ -237,9 +231,9 @@ private slots:
         popup.Down = down;
         popup.setEnabled(enabled);
         const QImage image = rendered(popup);
-        const QImage left = built(QStringLiteral("hud_popupLeft") + suffix + QStringLiteral(".png"));
-        const QImage fill = built(QStringLiteral("hud_popupFill") + suffix + QStringLiteral(".png"));
-        const QImage right = built(QStringLiteral("hud_popupRight") + suffix + QStringLiteral(".png"));
+        const QImage left = builtPicture(QStringLiteral("hud_popupLeft") + suffix + QStringLiteral(".png"));
+        const QImage fill = builtPicture(QStringLiteral("hud_popupFill") + suffix + QStringLiteral(".png"));
+        const QImage right = builtPicture(QStringLiteral("hud_popupRight") + suffix + QStringLiteral(".png"));
         QVERIFY_NEAR(image.pixel(2, 10), left.pixel(2, 10));
         QVERIFY_NEAR(image.pixel(70, 18), fill.pixel(0, 18));
         QVERIFY_NEAR(image.pixel(81 + 9, 10), right.pixel(9, 10));
@@ -318,7 +312,7 @@ private slots:
         toggle->Caption = QStringLiteral("Every");
         toggle->Value = value;
         toggle->Down = down;
-        const QImage picture = built(file);
+        const QImage picture = builtPicture(file);
         const int top = (21 - picture.height()) / 2;
         const QPoint centre(picture.width() / 2, picture.height() / 2);
 
@@ -385,7 +379,7 @@ private slots:
         Window window;
         HUDCloseButton box(&window.widget);
         box.setGeometry(10, 10, 20, 20);
-        const QImage picture = built(QStringLiteral("CloseButton.png"));
+        const QImage picture = builtPicture(QStringLiteral("CloseButton.png"));
         QImage image = rendered(box);
         QVERIFY_NEAR(image.pixel(6, 2), picture.pixel(6, 2));
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0);

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "BuiltPicture.h"
 #include "DestinationKindChooser.h"
 #include "F_Princ.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
-// What the tests of the window's painted parts share: the pictures as the
-// build drew them, the parts as painted, and the drawer put in its open state
-// at once.
-
-inline QImage builtPicture(const QString &fileName)
-{
-    return QImage(QDir(qEnvironmentVariable("BRIVEL_TEST_RESOURCES")).filePath(fileName))
-        .convertToFormat(QImage::Format_ARGB32);
-}
+// What the tests of the window's painted parts share besides the pictures as
+// the build drew them: the parts as painted, a picture found in them, and the
+// drawer put in its open state at once.
 
 inline QImage painted(QWidget &widget)
 {

@@ -1,6 +1,6 @@
 // The main window against the avahi-daemon that with-services runs in a
-// network namespace of its own: computers published there with avahi-publish
-// come and go in the destination list.
+// network namespace of its own: computers published there over D-Bus come
+// and go in the destination list.
 #include "AppSupFold.h"
 #include "F_Princ.h"
 
@@ -42,6 +42,8 @@ private slots:
                                                             "BRIVEL_TEST_AVAHI_ERROR").constData());
         // The window browses on the system bus: here, the test daemon's.
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus.toUtf8());
+        m_publisher = QDBusConnection::connectToBus(m_bus, QStringLiteral("publisher"));
+        QVERIFY2(m_publisher.isConnected(), "cannot reach the private system bus of avahi-daemon");
     }
 
     // A published computer is listed above the typed addresses, and leaves
@@ -55,8 +57,8 @@ private slots:
         showKind(window, 2);
         DestinationList &list = window.Listbox2();
         const QString name = AvahiPublication::uniqueName("comes and goes");
-        AvahiPublication publication(name, m_bus);
-        QVERIFY(publication.started());
+        AvahiPublication publication(m_publisher, name);
+        QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
         QCOMPARE(rowOf(list, name), 0);
         QCOMPARE(list.cells(0), (QStringList{name + QStringLiteral(" - 127.0.0.1"), name, "127.0.0.1"}));
@@ -93,8 +95,8 @@ private slots:
         DestinationList &list = window.Listbox2();
         clickRow(list, 0);
         const QString name = AvahiPublication::uniqueName("passing by");
-        AvahiPublication publication(name, m_bus);
-        QVERIFY(publication.started());
+        AvahiPublication publication(m_publisher, name);
+        QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
         QTRY_COMPARE_WITH_TIMEOUT(window.BonjourList().ListCount(), 1, discoveryTimeout);
         QCOMPARE(list.cells(list.ListIndex()), chosen);
         QVERIFY(!window.GoDisabled);
@@ -119,8 +121,8 @@ private slots:
         const QString name = AvahiPublication::uniqueName("away");
         const QString remembered = name + QStringLiteral("\\Bonjour");
         {
-            AvahiPublication publication(name, m_bus);
-            QVERIFY(publication.started());
+            AvahiPublication publication(m_publisher, name);
+            QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
             QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
             clickRow(list, rowOf(list, name));
             QCOMPARE(rememberedDestination(), remembered);
@@ -130,8 +132,8 @@ private slots:
         QVERIFY(window.GoDisabled);
         QCOMPARE(rememberedDestination(), remembered);
 
-        AvahiPublication back(name, m_bus);
-        QVERIFY(back.started());
+        AvahiPublication back(m_publisher, name);
+        QVERIFY2(back.error().isEmpty(), qPrintable(back.error()));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
         QCOMPARE(list.ListIndex(), rowOf(list, name));
         QVERIFY(!window.GoDisabled);
@@ -156,7 +158,7 @@ private slots:
         writeFile(AppSupFold() + QStringLiteral("/Profiles.xml"),
                   "<Brivel-Profiles><Remember AppsToDo=\"Mail\" FoldersToDo=\"\" Index=\"2\" Dests=\""
                       + remembered.toUtf8() + "\"/></Brivel-Profiles>");
-        AvahiPublication publication(name, m_bus);
+        AvahiPublication publication(m_publisher, name);
         for (int start = 1; start <= 2; ++start) {
             StartedApp started;
             class F_Princ window;
@@ -164,7 +166,7 @@ private slots:
             QCOMPARE(window.Listbox2().ListIndex(), -1);
             QCOMPARE(rememberedDestination(), remembered);
             if (start == 1)
-                QVERIFY(publication.started());
+                QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
             DestinationList &list = window.Listbox2();
             QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
             QCOMPARE(list.ListIndex(), rowOf(list, name));
@@ -176,6 +178,7 @@ private slots:
 
 private:
     QString m_bus;
+    QDBusConnection m_publisher{QString()};
 };
 
 QTEST_MAIN(TestDiscovery)

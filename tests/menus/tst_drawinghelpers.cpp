@@ -3,6 +3,8 @@
 #include "StringFunctions.h"
 #include "mGraphics.h"
 
+#include "Rendered.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -31,15 +33,6 @@ QList<QRgb> rowColours(const QImage &image)
         rows << (image.pixel(image.width() - 1, y) == left ? left : 0);
     }
     return rows;
-}
-
-// The control alone, on a transparent ground.
-QImage rendered(FWLine &line)
-{
-    QImage image(line.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    line.render(&image, {}, {}, QWidget::DrawChildren);
-    return image;
 }
 
 } // namespace

@@ -30,6 +30,34 @@ private slots:
         QCOMPARE(BackslashList(items), joined);
     }
 
+    // A discovered computer's text is its service name and "\Bonjour"; the
+    // ending is read in any letter case, the name kept as it is.
+    void discoveredComputerTexts_data()
+    {
+        QTest::addColumn<QString>("dests");
+        QTest::addColumn<bool>("discovered");
+        QTest::addColumn<QString>("serviceName");
+        QTest::newRow("a service name") << "Office\\Bonjour" << true << "Office";
+        QTest::newRow("the ending in other case") << "office\\BONJOUR" << true << "office";
+        QTest::newRow("a name holding the separator") << "Big - Box\\x\\Bonjour" << true << "Big - Box\\x";
+        QTest::newRow("a typed address") << "10.0.0.5" << false << "";
+        QTest::newRow("the word without the separator") << "Bonjour" << false << "";
+        QTest::newRow("the word not at the end") << "Office\\Bonjour\\x" << false << "";
+    }
+
+    void discoveredComputerTexts()
+    {
+        QFETCH(QString, dests);
+        QFETCH(bool, discovered);
+        QFETCH(QString, serviceName);
+        const std::optional<QString> name = discoveredServiceName(dests);
+        QCOMPARE(name.has_value(), discovered);
+        if (discovered) {
+            QCOMPARE(*name, serviceName);
+            QCOMPARE(discoveredComputerText(*name).compare(dests, Qt::CaseInsensitive), 0);
+        }
+    }
+
     void tickedSources()
     {
         TestHome home;

@@ -2,17 +2,15 @@
 // its own, on its private system bus; services are published there over D-Bus
 // on the first of its two interfaces, the loopback, unless a test says
 // otherwise.
+#include "AvahiPublication.h"
 #include "Bonjour.h"
 #include "PrivateBus.h"
 #include "TestServices.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
 #include <QSet>
 #include <QSignalSpy>
-#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -20,67 +18,6 @@
 namespace {
 
 constexpr int discoveryTimeout = 20000;
-constexpr int anyInterface = -1;
-
-// One "_ssh._tcp" service announced on one network interface of the daemon
-// for as long as the object lives, published over D-Bus as a program of the
-// network would.
-class Publication
-{
-public:
-    Publication(const QDBusConnection &bus, const QString &name, int interface)
-        : m_bus(bus)
-    {
-        const QDBusMessage group = m_bus.call(avahi(QStringLiteral("/"), QStringLiteral("Server"), QStringLiteral("EntryGroupNew")));
-        if (group.type() != QDBusMessage::ReplyMessage) {
-            m_error = group.errorMessage();
-            return;
-        }
-        m_group = group.arguments().at(0).value<QDBusObjectPath>().path();
-        QDBusMessage add = avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("AddService"));
-        add << interface << 0 /* IPv4 */ << 0u << name << QStringLiteral("_ssh._tcp") << QString() << QString()
-            << QVariant::fromValue(quint16(22)) << QVariant::fromValue(QByteArrayList());
-        for (const QDBusMessage &call : {add, avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Commit"))}) {
-            const QDBusMessage reply = m_bus.call(call);
-            if (reply.type() != QDBusMessage::ReplyMessage) {
-                m_error = reply.errorMessage();
-                return;
-            }
-        }
-    }
-    ~Publication()
-    {
-        withdraw();
-    }
-    // Why the service could not be published; empty once it is.
-    QString error() const
-    {
-        return m_error;
-    }
-    void withdraw()
-    {
-        if (!m_group.isEmpty())
-            m_bus.call(avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Free")));
-        m_group.clear();
-    }
-
-    static QDBusMessage avahi(const QString &path, const QString &interface, const QString &method)
-    {
-        return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Avahi"), path,
-                                              QStringLiteral("org.freedesktop.Avahi.") + interface, method);
-    }
-
-private:
-    QDBusConnection m_bus;
-    QString m_group;
-    QString m_error;
-};
-
-// Names unique to one run, so that nothing a daemon still remembers matters.
-QString uniqueName(const char *stem)
-{
-    return QStringLiteral("Brivel %1 %2").arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
-}
 
 } // namespace
 
@@ -112,13 +49,12 @@ void TestBonjour::initTestCase()
     m_bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
     QVERIFY2(!m_bus.isEmpty(), TestServices::whyMissing("avahi-daemon in a private network namespace",
                                                         "BRIVEL_TEST_AVAHI_ERROR").constData());
-    qDBusRegisterMetaType<QByteArrayList>(); // the text records, "aay"
     m_publisher = QDBusConnection::connectToBus(m_bus, QStringLiteral("publisher"));
     QVERIFY2(m_publisher.isConnected(), "cannot reach the private system bus of avahi-daemon");
     const QStringList interfaces = TestServices::setting("BRIVEL_TEST_AVAHI_INTERFACES").split(QLatin1Char(' '));
     QCOMPARE(interfaces.size(), 2);
-    QDBusMessage call = Publication::avahi(QStringLiteral("/"), QStringLiteral("Server"),
-                                           QStringLiteral("GetNetworkInterfaceIndexByName"));
+    QDBusMessage call = AvahiPublication::avahi(QStringLiteral("/"), QStringLiteral("Server"),
+                                                QStringLiteral("GetNetworkInterfaceIndexByName"));
     call << interfaces.first();
     const QDBusMessage reply = m_publisher.call(call);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
@@ -182,13 +118,13 @@ void TestBonjour::resolvesAndRemoves()
 {
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
     QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
-    const QString first = uniqueName("first");
-    const QString second = uniqueName("second");
+    const QString first = AvahiPublication::uniqueName("first");
+    const QString second = AvahiPublication::uniqueName("second");
 
-    Publication publishFirst(m_publisher, first, m_loopback);
+    AvahiPublication publishFirst(m_publisher, first, m_loopback);
     QVERIFY2(publishFirst.error().isEmpty(), qPrintable(publishFirst.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(m_publisher, second, m_loopback);
+    AvahiPublication publishSecond(m_publisher, second, m_loopback);
     QVERIFY2(publishSecond.error().isEmpty(), qPrintable(publishSecond.error()));
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
@@ -221,13 +157,13 @@ void TestBonjour::resolvesAndRemoves()
 
 void TestBonjour::removedServiceIsStillListedDuringItsEvent()
 {
-    const QString first = uniqueName("first");
-    const QString second = uniqueName("second");
+    const QString first = AvahiPublication::uniqueName("first");
+    const QString second = AvahiPublication::uniqueName("second");
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
-    Publication publishFirst(m_publisher, first, m_loopback);
+    AvahiPublication publishFirst(m_publisher, first, m_loopback);
     QVERIFY2(publishFirst.error().isEmpty(), qPrintable(publishFirst.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
-    Publication publishSecond(m_publisher, second, m_loopback);
+    AvahiPublication publishSecond(m_publisher, second, m_loopback);
     QVERIFY2(publishSecond.error().isEmpty(), qPrintable(publishSecond.error()));
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
 
@@ -247,17 +183,17 @@ void TestBonjour::cleanEmptiesTheListWhileBrowsingGoesOn()
 {
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
     QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
-    const QString before = uniqueName("before");
-    const QString after = uniqueName("after");
+    const QString before = AvahiPublication::uniqueName("before");
+    const QString after = AvahiPublication::uniqueName("after");
 
-    Publication publishBefore(m_publisher, before, m_loopback);
+    AvahiPublication publishBefore(m_publisher, before, m_loopback);
     QVERIFY2(publishBefore.error().isEmpty(), qPrintable(publishBefore.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
     m_bonjour->Browsing_Clean();
     QCOMPARE(m_bonjour->Browsing_Name(0), QStringLiteral("(null)"));
     QCOMPARE(m_bonjour->Browsing_CountAddresses(0), -1);
 
-    Publication publishAfter(m_publisher, after, m_loopback);
+    AvahiPublication publishAfter(m_publisher, after, m_loopback);
     QVERIFY2(publishAfter.error().isEmpty(), qPrintable(publishAfter.error()));
     QVERIFY(resolved.wait(discoveryTimeout));
     QCOMPARE(resolved.last().at(0).toInt(), 0);
@@ -276,10 +212,10 @@ void TestBonjour::oneNameOnTwoInterfacesIsTwoServices()
 {
     QSignalSpy resolved(m_bonjour.get(), &Bonjour::Browsing_Resolved);
     QSignalSpy removed(m_bonjour.get(), &Bonjour::Browsing_Removed);
-    const QString name = uniqueName("twice");
+    const QString name = AvahiPublication::uniqueName("twice");
 
     // Announced on every interface of the daemon: seen on each of its two.
-    Publication everywhere(m_publisher, name, anyInterface);
+    AvahiPublication everywhere(m_publisher, name, AvahiPublication::anyInterface);
     QVERIFY2(everywhere.error().isEmpty(), qPrintable(everywhere.error()));
     QTRY_COMPARE_WITH_TIMEOUT(resolved.size(), 2, discoveryTimeout);
     QVERIFY(!resolved.wait(1000));

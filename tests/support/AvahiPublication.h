@@ -1,42 +1,35 @@
 #pragma once
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QString>
-#include <QUuid>
 
-// One "_ssh._tcp" service announced through `avahi-publish` on the
-// avahi-daemon of the system bus at `bus`, for as long as the object lives.
+// One "_ssh._tcp" service announced by the avahi-daemon at the other end of
+// `bus`, on one of its network interfaces or on all of them, for as long as
+// the object lives; published over D-Bus as a program of the network would.
 class AvahiPublication
 {
 public:
-    AvahiPublication(const QString &name, const QString &bus)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
-        m_publisher.setProcessEnvironment(environment);
-        m_publisher.start(QStringLiteral("avahi-publish"),
-                          {QStringLiteral("-s"), name, QStringLiteral("_ssh._tcp"), QStringLiteral("22")});
-    }
-    ~AvahiPublication() { withdraw(); }
+    static constexpr int anyInterface = -1;
+
+    AvahiPublication(const QDBusConnection &bus, const QString &name, int interface = anyInterface);
+    ~AvahiPublication();
     AvahiPublication(const AvahiPublication &) = delete;
     AvahiPublication &operator=(const AvahiPublication &) = delete;
 
-    bool started() { return m_publisher.waitForStarted(); }
-    void withdraw()
-    {
-        m_publisher.terminate();
-        m_publisher.waitForFinished();
-    }
+    // Why the service could not be published; empty once it is.
+    QString error() const;
+    void withdraw();
 
+    // A call of `method` on one of the daemon's interfaces ("Server",
+    // "EntryGroup") of the object at `path`.
+    static QDBusMessage avahi(const QString &path, const QString &interface, const QString &method);
     // A service name unique to one run, so that nothing a daemon still
     // remembers of earlier runs matters.
-    static QString uniqueName(const char *stem)
-    {
-        return QStringLiteral("Brivel %1 %2")
-            .arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
-    }
+    static QString uniqueName(const char *stem);
 
 private:
-    QProcess m_publisher;
+    QDBusConnection m_bus;
+    QString m_group;
+    QString m_error;
 };

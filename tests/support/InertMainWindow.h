@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DestKind.h"
 #include "MainWindowServices.h"
 
 #include <QWidget>
@@ -39,7 +40,7 @@ public:
             m_widget = std::make_unique<QWidget>();
         return *m_widget;
     }
-    qint32 Index() const override { return 0; }
+    qint32 Index() const override { return DestKindNone; }
     void TopBarGoesToIndex(qint32) override {}
     void CheckPB1Enabling() override {}
     void setProfilesOpen(bool open) override { profilesOpen = open; }
