@@ -85,7 +85,7 @@ void F_NewVersion::Event_Open()
     if (width() < needed)
         layOut(needed);
     setWindowTitle(SoftwareUpdateStr());
-    move(highOnMainScreen(size()));
+    setGeometry(QRect(highOnMainScreen(size()), size()));
 }
 
 void F_NewVersion::Show()

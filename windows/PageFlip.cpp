@@ -18,7 +18,6 @@ PageFlip::PageFlip(QWidget &window, int option)
     connect(&m_turn, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     connect(&m_turn, &QVariantAnimation::finished, this, [this] {
         hide();
-        emit finished();
         deleteLater();
     });
 }

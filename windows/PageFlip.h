@@ -24,9 +24,6 @@ public:
     void Invoke(double seconds);
     bool isRunning() const;
 
-signals:
-    void finished();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

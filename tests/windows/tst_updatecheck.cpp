@@ -286,8 +286,8 @@ private slots:
     }
 
     // The headline keeps 96 pixels on its left and 20 on its right; the
-    // window is centred across the screen with a third of the spare height
-    // above it.
+    // window's content is centred across the screen with a third of the
+    // spare height above it.
     void layout()
     {
         QFETCH(QString, opening);
@@ -306,8 +306,12 @@ private slots:
         QVERIFY(headline->fontMetrics().horizontalAdvance(headline->text()) <= headline->width());
         const QPushButton *download = control<QPushButton>(&window, "PushButton1");
         QCOMPARE(window.width() - (download->x() + download->width()), 20);
+        // The window's content, not its frame, stands there once shown.
+        window.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(window.pos(), QPoint((screen.width() - window.width()) / 2, (screen.height() - 441) / 3));
+        QCOMPARE(window.geometry().topLeft(),
+                 QPoint((screen.width() - window.width()) / 2, (screen.height() - 441) / 3));
     }
 };
 
