@@ -1,5 +1,6 @@
 #include "F_Princ.h"
 
+#include "DestinationKindChooser.h"
 #include "DestinationTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
