@@ -44,6 +44,19 @@ void addScheduled(const TestHome &home, const QString &name, qint32 mode = 1)
     addProfile({.name = name, .dest = backupDest(home), .appsPath = QStringLiteral("Library/Mail"), .mode = mode});
 }
 
+// The scheduled folder profile "Lost", whose destination folder "Gone disk"
+// no longer exists.
+void addLostProfile(const TestHome &home, const QString &appsPath, const QString &foldersPath = {})
+{
+    const QString gone = home.home() + QStringLiteral("/Gone disk");
+    QDir().mkpath(gone);
+    addProfile({.name = QStringLiteral("Lost"),
+                .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
+                .appsPath = appsPath,
+                .foldersPath = foldersPath});
+    QDir(gone).removeRecursively();
+}
+
 QStringList scheduledCopyLines(const App &app)
 {
     QStringList lines;
@@ -191,12 +204,7 @@ private slots:
         Scene scene;
         writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Old.plist"), "old");
         writeFile(AgentRegeneration::ShScripts() + QStringLiteral("/Old.sh"), "old");
-        const QString gone = scene.home.home() + QStringLiteral("/Gone disk");
-        QDir().mkpath(gone);
-        addProfile({.name = QStringLiteral("Lost"),
-                    .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
-                    .appsPath = QStringLiteral("Library/Mail")});
-        QVERIFY(QDir(gone).removeRecursively());
+        addLostProfile(scene.home, QStringLiteral("Library/Mail"));
         addScheduled(scene.home, QStringLiteral("New 1"));
         addScheduled(scene.home, QStringLiteral("New 2"));
         AgentRegeneration &jobs = regeneration(scene);
@@ -238,13 +246,7 @@ private slots:
         QFETCH(bool, requestWhileShown);
         SystemctlStandIn systemctl;
         Scene scene;
-        const QString gone = scene.home.home() + QStringLiteral("/Gone disk");
-        QDir().mkpath(gone);
-        addProfile({.name = QStringLiteral("Lost"),
-                    .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
-                    .appsPath = QStringLiteral("Library/Mail\\Library/Safari"),
-                    .foldersPath = QStringLiteral("Documents")});
-        QVERIFY(QDir(gone).removeRecursively());
+        addLostProfile(scene.home, QStringLiteral("Library/Mail\\Library/Safari"), QStringLiteral("Documents"));
         addScheduled(scene.home, QStringLiteral("Next"));
 
         AgentRegeneration &jobs = regeneration(scene);
