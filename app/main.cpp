@@ -32,10 +32,11 @@ int main(int argc, char *argv[])
     MenuBar1();
     app.registerInstance();
     app.scheduleOpenEvent();
+    // The launch agents follow the profiles, also after the inspector closed;
+    // at quit they are brought up to date before "Closed" is logged.
+    AgentRegeneration regeneration(app);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &App::Event_Close);
     registerMenuCommands(app);
-    // The launch agents follow the profiles, also after the inspector closed.
-    AgentRegeneration regeneration(app);
 
     setAuxiliaryWindowFactories({
         .about = [] { return new class F_About; },

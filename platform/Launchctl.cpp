@@ -64,7 +64,7 @@ QString Launchctl::load(const QString &agentFile) const
     if (!timer)
         return QStringLiteral("no schedule that a timer can keep");
 
-    const QString name = SystemdUnit::escapedName(agent->label);
+    const QString name = SystemdUnit::unitName(agent->label);
     QDir().mkpath(unitFolder());
     if (!writeUnit(unitPath(name + QStringLiteral(".service")), *service)
         || !writeUnit(unitPath(name + QStringLiteral(".timer")), *timer))
@@ -81,7 +81,7 @@ QString Launchctl::unload(const QString &agentFile) const
     const std::optional<LaunchAgent> agent = LaunchAgent::read(agentFile);
     if (!agent)
         return {}; // nothing was loaded from it
-    const QString name = SystemdUnit::escapedName(agent->label);
+    const QString name = SystemdUnit::unitName(agent->label);
     const QString timer = name + QStringLiteral(".timer");
     const QString service = name + QStringLiteral(".service");
     if (!QFile::exists(unitPath(timer)) && !QFile::exists(unitPath(service)))

@@ -1,5 +1,7 @@
 #include "SystemdUnit.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 bool keptInName(char byte, bool leading)
@@ -10,10 +12,19 @@ bool keptInName(char byte, bool leading)
         || byte == ':' || byte == '_';
 }
 
-QString hexByte(char byte)
+QString escapedByte(char byte, bool leading)
 {
+    if (byte == '/')
+        return QStringLiteral("-");
+    if (keptInName(byte, leading))
+        return QString(QLatin1Char(byte));
     return QStringLiteral("\\x%1").arg(quint8(byte), 2, 16, QLatin1Char('0'));
 }
+
+// The longest unit name before its suffix, ".service" being the longer one.
+constexpr qsizetype longestName = 255 - 8;
+// "_" and the hash that ends a shortened name.
+constexpr qsizetype hashPart = 1 + 16;
 
 // The program of a unit's command line: systemd takes no escape there, only
 // specifiers, so "%" is doubled; it refuses quotes, backslashes and control
@@ -47,20 +58,23 @@ const QByteArray installSection = "\n[Install]\nWantedBy=timers.target\n";
 
 namespace SystemdUnit {
 
-QString escapedName(const QString &text)
+QString unitName(const QString &label)
 {
+    const QByteArray bytes = label.toUtf8();
     QString name;
-    const QByteArray bytes = text.toUtf8();
+    // The length of the longest start that leaves room for the hash; an
+    // escaped byte is never cut.
+    qsizetype shortened = -1;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char byte = bytes[i];
-        if (byte == '/')
-            name += QLatin1Char('-');
-        else if (keptInName(byte, i == 0))
-            name += QLatin1Char(byte);
-        else
-            name += hexByte(byte);
+        const QString piece = escapedByte(bytes[i], i == 0);
+        if (shortened < 0 && name.size() + piece.size() > longestName - hashPart)
+            shortened = name.size();
+        name += piece;
     }
-    return name;
+    if (name.size() <= longestName)
+        return name;
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(hashPart - 1);
+    return name.left(shortened) + QLatin1Char('_') + QString::fromLatin1(hash);
 }
 
 std::optional<QByteArray> serviceText(const LaunchAgent &agent)

@@ -12,10 +12,13 @@
 // schedule. Both are named after the agent's label.
 namespace SystemdUnit {
 
-// `text` as systemd-escape writes it in a unit name: "/" becomes "-", and
-// every byte other than an ASCII letter, a digit, ":", "_" or a "." that does
-// not lead becomes "\xNN".
-QString escapedName(const QString &text);
+// The name of the units of `label`, without their suffix: the label as
+// systemd-escape writes it ("/" becomes "-", and every byte other than an
+// ASCII letter, a digit, ":", "_" or a "." that does not lead becomes
+// "\xNN"). Where that is too long for systemd, which takes unit names of up to
+// 255 characters, the name is the longest start of it that fits, "_" and 16
+// hexadecimal digits of a hash of the whole label.
+QString unitName(const QString &label);
 
 // The text of the service unit; none unless the agent's program arguments
 // are one program, without arguments, whose path systemd accepts (no quote,

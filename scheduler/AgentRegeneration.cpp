@@ -8,6 +8,7 @@
 #include "ProfilesTable.h"
 #include "ScheduledCopyAgent.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -51,6 +52,8 @@ AgentRegeneration::AgentRegeneration(App &app, QObject *parent)
     m_nextStep.setSingleShot(true);
     m_nextStep.setInterval(0);
     connect(&m_nextStep, &QTimer::timeout, this, &AgentRegeneration::stepFromLoop);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &AgentRegeneration::finishBeforeQuit);
 }
 
 AgentRegeneration::~AgentRegeneration() = default;
@@ -92,6 +95,12 @@ void AgentRegeneration::CheckHelper()
 bool AgentRegeneration::isBusy() const
 {
     return m_phase != Phase::Idle || m_delay.isActive();
+}
+
+void AgentRegeneration::finishBeforeQuit()
+{
+    if (isBusy())
+        CheckHelper();
 }
 
 void AgentRegeneration::log(const QString &message)

@@ -67,6 +67,9 @@ signals:
 private:
     enum class Phase { Idle, RemovingAgents, RemovingScripts, WritingProfiles };
 
+    // As the program quits, a regeneration waiting or under way is done at
+    // once, so that no edit is left without its agents.
+    void finishBeforeQuit();
     void begin();
     void stepFromLoop();
     void step();

@@ -18,7 +18,7 @@ namespace TimeText {
 
 namespace {
 
-QString twoDigits(qint64 value)
+QString twoDigits(qint32 value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -38,8 +38,7 @@ QString bounded(const QString &part, qint32 highest)
 
 QString of(qint32 minutes)
 {
-    const qint64 hours = minutes >= 0 ? minutes / 60 : -((59 - qint64(minutes)) / 60);
-    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes - hours * 60);
+    return twoDigits(minutes / 60) + QLatin1Char(':') + twoDigits(minutes % 60);
 }
 
 qint32 minutes(const QString &text)

@@ -11,7 +11,7 @@ struct DayMinutes
     qint32 minutes = 0;
 
     // A missing or non-numeric field counts as 0; anything after a second
-    // "-" is ignored.
+    // "-" is ignored. Neither field can be negative, "-" being the separator.
     static DayMinutes parse(const QString &text);
     QString text() const;
 };
@@ -19,8 +19,8 @@ struct DayMinutes
 // The time field's text, "HH:MM".
 namespace TimeText {
 
-// The minutes since midnight as "HH:MM", each part two digits at least; the
-// hours have no upper bound.
+// The minutes since midnight (0 or more) as "HH:MM", each part two digits at
+// least; the hours have no upper bound.
 QString of(qint32 minutes);
 // 60 times the hours before the ":" plus the minutes after it; a part
 // without a number counts as 0.

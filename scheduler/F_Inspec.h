@@ -132,6 +132,8 @@ private:
     void showSchedule(qint32 profile);
     // Whether the selected profile can be given the schedule the controls show.
     bool activationTestPasses(qint32 profile) const;
+    // Stores the mode the controls show as the profile's.
+    void storeMode(qint32 profile);
     // A click on one of the two radios: the other takes the opposite state.
     void radioAction(HUDRadioButton &clicked, HUDRadioButton &other);
     // Stores the time field's day and time as the profile's EveryDay.

@@ -42,9 +42,18 @@ bool F_Inspec::activationTestPasses(qint32 profile) const
         && !SaveDest[profile].isEmpty();
 }
 
+// A copy every N hours needs at least one hour: an interval never set starts
+// at one hour, as the field does.
+void F_Inspec::storeMode(qint32 profile)
+{
+    const qint32 mode = GenerateAutoSyncNumber();
+    if (mode == 1 && EveryHours[profile] < 1)
+        EveryHours[profile] = 1;
+    AutoSyncMode[profile] = mode;
+}
+
 // The click has toggled the box already. A profile that fails the test keeps
-// its mode, which the box shows again. A copy every N hours needs at least
-// one hour: an interval never set starts at one hour, as the field does.
+// its mode, which the box shows again.
 void F_Inspec::CheckBox1_Action()
 {
     const qint32 i = selected();
@@ -52,9 +61,7 @@ void F_Inspec::CheckBox1_Action()
         SetEnablings();
         return;
     }
-    if (GenerateAutoSyncNumber() == 1 && EveryHours[i] < 1)
-        EveryHours[i] = 1;
-    AutoSyncMode[i] = GenerateAutoSyncNumber();
+    storeMode(i);
     SetEnablings();
     scheduleEdited();
     if (AutoSyncMode[i] != 0)
@@ -90,7 +97,7 @@ void F_Inspec::radioAction(HUDRadioButton &clicked, HUDRadioButton &other)
     if (i == -1)
         return;
     other.Value = !clicked.Value;
-    AutoSyncMode[i] = GenerateAutoSyncNumber();
+    storeMode(i);
     SetEnablings();
     scheduleEdited();
 }

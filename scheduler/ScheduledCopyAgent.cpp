@@ -28,9 +28,8 @@ QStringList intervalLines(qint32 everyHours)
 QStringList calendarLines(const QString &everyDay)
 {
     const auto [day, minutes] = DayMinutes::parse(everyDay);
-    const qint32 hour = minutes >= 0 ? minutes / 60 : -((59 - minutes) / 60);
     QStringList lines = {QStringLiteral("<key>StartCalendarInterval</key>"), QStringLiteral("<dict>"),
-                         QStringLiteral("<key>Hour</key>"), integerLine(qMin(hour, 23)),
+                         QStringLiteral("<key>Hour</key>"), integerLine(qMin(minutes / 60, 23)),
                          QStringLiteral("<key>Minute</key>"), integerLine(minutes % 60)};
     if (day != 0)
         lines << QStringLiteral("<key>Weekday</key>") << integerLine(day == 7 ? 0 : day);

@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("leading dot") << ".." << "%2E.";
         QTest::newRow("leading dash") << "-rf" << "%2Drf";
         QTest::newRow("dash inside kept") << "a-b.c" << "a-b.c";
+        QTest::newRow("quotes and a backslash") << "Bob's \"x\\y\"" << "Bob%27s %22x%5Cy%22";
         QTest::newRow("line feed") << "a\nb" << "a%0Ab";
         QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b") << "a%C2%85b";
     }

@@ -44,6 +44,19 @@ void addScheduled(const TestHome &home, const QString &name, qint32 mode = 1)
     addProfile({.name = name, .dest = backupDest(home), .appsPath = QStringLiteral("Library/Mail"), .mode = mode});
 }
 
+// The scheduled folder profile "Lost", whose destination folder "Gone disk"
+// no longer exists.
+void addLostProfile(const TestHome &home, const QString &appsPath, const QString &foldersPath = {})
+{
+    const QString gone = home.home() + QStringLiteral("/Gone disk");
+    QDir().mkpath(gone);
+    addProfile({.name = QStringLiteral("Lost"),
+                .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
+                .appsPath = appsPath,
+                .foldersPath = foldersPath});
+    QDir(gone).removeRecursively();
+}
+
 QStringList scheduledCopyLines(const App &app)
 {
     QStringList lines;
@@ -174,6 +187,50 @@ private slots:
         QCOMPARE(finished.size(), 1);
     }
 
+    // Quitting leaves no edit without its agents: a waiting request, or a
+    // run under way (here at the message about a profile's missing folder),
+    // is done before the program ends.
+    void aQuitFinishesTheRegeneration_data()
+    {
+        QTest::addColumn<bool>("underWay");
+        QTest::newRow("a request waiting") << false;
+        QTest::newRow("a run under way") << true;
+    }
+
+    void aQuitFinishesTheRegeneration()
+    {
+        QFETCH(bool, underWay);
+        SystemctlStandIn systemctl;
+        Scene scene;
+        writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Old.plist"), "old");
+        writeFile(AgentRegeneration::ShScripts() + QStringLiteral("/Old.sh"), "old");
+        addLostProfile(scene.home, QStringLiteral("Library/Mail"));
+        addScheduled(scene.home, QStringLiteral("New 1"));
+        addScheduled(scene.home, QStringLiteral("New 2"));
+        AgentRegeneration &jobs = regeneration(scene);
+        QSignalSpy finished(&jobs, &AgentRegeneration::finished);
+
+        // What the quit leaves: whether a run was due, the runs ended, the agents and the scripts.
+        QStringList atQuit;
+        const auto quit = [&] {
+            const bool busy = jobs.isBusy();
+            QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit");
+            atQuit = QStringList{busy ? "busy" : "idle", QString::number(finished.size())}
+                + namesIn(AgentRegeneration::LaunchAgents()) + namesIn(AgentRegeneration::ShScripts());
+        };
+        if (underWay)
+            m_prompt.whileShown = [&] { QTimer::singleShot(0, quit); };
+        jobs.request();
+        if (!underWay)
+            quit();
+        QTRY_VERIFY(!atQuit.isEmpty());
+
+        QCOMPARE(atQuit, (QStringList{"busy", "1", "com.brivel.New 1.plist", "com.brivel.New 2.plist", "New 1.sh",
+                                      "New 2.sh"}));
+        QVERIFY(!jobs.isBusy());
+        QCOMPARE(m_prompt.messages.size(), 1);
+    }
+
     // A folder profile whose folder is gone: one message, its schedule off
     // and saved, no files of its own, and the next profiles keep theirs.
     // Requests while the message is shown queue one more run.
@@ -189,13 +246,7 @@ private slots:
         QFETCH(bool, requestWhileShown);
         SystemctlStandIn systemctl;
         Scene scene;
-        const QString gone = scene.home.home() + QStringLiteral("/Gone disk");
-        QDir().mkpath(gone);
-        addProfile({.name = QStringLiteral("Lost"),
-                    .dest = QStringLiteral("Gone disk\\") + Code(FolderReference::save(gone)),
-                    .appsPath = QStringLiteral("Library/Mail\\Library/Safari"),
-                    .foldersPath = QStringLiteral("Documents")});
-        QVERIFY(QDir(gone).removeRecursively());
+        addLostProfile(scene.home, QStringLiteral("Library/Mail\\Library/Safari"), QStringLiteral("Documents"));
         addScheduled(scene.home, QStringLiteral("Next"));
 
         AgentRegeneration &jobs = regeneration(scene);

@@ -138,31 +138,41 @@ private slots:
     void radios_data()
     {
         QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("hours");
         QTest::addColumn<int>("clicked");
         QTest::addColumn<int>("modeAfter");
-        QTest::newRow("the selected radio of mode 1") << 1 << 1 << 2;
-        QTest::newRow("the other radio of mode 1") << 1 << 2 << 2;
-        QTest::newRow("the selected radio of mode 2") << 2 << 2 << 1;
-        QTest::newRow("the other radio of mode 2") << 2 << 1 << 1;
+        QTest::addColumn<int>("hoursAfter");
+        QTest::newRow("the selected radio of mode 1") << 1 << 2 << 1 << 2 << 2;
+        QTest::newRow("the other radio of mode 1") << 1 << 2 << 2 << 2 << 2;
+        QTest::newRow("the selected radio of mode 2") << 2 << 2 << 2 << 1 << 2;
+        QTest::newRow("the other radio of mode 2") << 2 << 2 << 1 << 1 << 2;
+        QTest::newRow("to every N hours with no interval yet: one hour") << 2 << 0 << 1 << 1 << 1;
+        QTest::newRow("to a day with no interval: the hours kept") << 1 << 0 << 2 << 2 << 0;
     }
 
-    // Either click switches the mode.
+    // Either click switches the mode; a copy every N hours runs at least every hour.
     void radios()
     {
         QFETCH(int, mode);
+        QFETCH(int, hours);
         QFETCH(int, clicked);
         QFETCH(int, modeAfter);
+        QFETCH(int, hoursAfter);
         InspectorScene scene;
-        scene.addCopyProfile(QStringLiteral("Tested"), mode, 2, QStringLiteral("1-60"));
+        scene.addCopyProfile(QStringLiteral("Tested"), mode, hours, QStringLiteral("1-60"));
         Panel &panel = scene.open();
         clickRow(*panel.ListBox1, 0);
         click(clicked == 1 ? *panel.RadioButton1 : *panel.RadioButton2);
         QCOMPARE(AutoSyncMode[0], modeAfter);
+        QCOMPARE(EveryHours[0], hoursAfter);
+        QCOMPARE(panel.HoursField->text(), QString::number(hoursAfter));
         QCOMPARE(panel.RadioButton1->Value, modeAfter == 1);
         QCOMPARE(panel.RadioButton2->Value, modeAfter == 2);
         QVERIFY(panel.CheckBox1->Value);
         QVERIFY(scene.regeneration.isBusy());
-        QVERIFY(readFile(scene.profilesFile()).contains(QStringLiteral("autosyncmode=\"%1\"").arg(modeAfter).toUtf8()));
+        const QByteArray file = readFile(scene.profilesFile());
+        QVERIFY(file.contains(QStringLiteral("autosyncmode=\"%1\"").arg(modeAfter).toUtf8()));
+        QVERIFY(file.contains(QStringLiteral("everyhours=\"%1\"").arg(hoursAfter).toUtf8()));
     }
 
     void hours_data()

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -49,7 +50,7 @@ QString writeAgent(const TestHome &home, const QString &label, qint32 mode, qint
 
 QString unitFile(const QString &label, const char *suffix)
 {
-    return Launchctl::unitFolder() + QLatin1Char('/') + SystemdUnit::escapedName(label) + QLatin1String(suffix);
+    return Launchctl::unitFolder() + QLatin1Char('/') + SystemdUnit::unitName(label) + QLatin1String(suffix);
 }
 
 } // namespace
@@ -73,6 +74,7 @@ private slots:
                                   "com.brivel.Sauvegarde été", ".hidden", "com.brivel.a\\b", "com.brivel.100%25",
                                   "com.brivel.Tom & Jerry <home>", "com.brivel.a:b_c"})
             QTest::newRow(label) << QString::fromUtf8(label);
+        QTest::newRow("the longest name kept") << QStringLiteral("com.brivel.") + QString(236, QLatin1Char('a'));
     }
 
     void unitNamesAsSystemdEscapesThem()
@@ -80,32 +82,38 @@ private slots:
         QFETCH(QString, label);
         const Run escaped = run(QStringLiteral("systemd-escape"), {QStringLiteral("--"), label});
         QCOMPARE(escaped.exitCode, 0);
-        QCOMPARE(SystemdUnit::escapedName(label), escaped.output.trimmed());
+        QCOMPARE(SystemdUnit::unitName(label), escaped.output.trimmed());
     }
 
     // Each schedule gives units that systemd accepts, and a calendar that
-    // systemd reads as written.
+    // systemd reads as written; so does a name too long for a unit.
     void loadedUnitsPassSystemdsChecks_data()
     {
+        QTest::addColumn<QString>("label");
         QTest::addColumn<qint32>("mode");
         QTest::addColumn<qint32>("hours");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("timing");
 
-        QTest::newRow("every 3 hours") << 1 << 3 << "0-0" << "OnActiveSec=10800\nOnUnitActiveSec=10800\n";
-        QTest::newRow("every day") << 2 << 0 << "0-0" << "OnCalendar=*-*-* 00:00:00\nPersistent=true\n";
+        const QString label = QStringLiteral("com.brivel.Tom & Jerry <home>");
+        QTest::newRow("every 3 hours") << label << 1 << 3 << "0-0" << "OnActiveSec=10800\nOnUnitActiveSec=10800\n";
+        QTest::newRow("every day") << label << 2 << 0 << "0-0" << "OnCalendar=*-*-* 00:00:00\nPersistent=true\n";
         const char *const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
         for (int day = 1; day <= 7; ++day)
-            QTest::newRow(days[day - 1]) << 2 << 0 << QStringLiteral("%1-%2").arg(day).arg(day * 200)
+            QTest::newRow(days[day - 1]) << label << 2 << 0 << QStringLiteral("%1-%2").arg(day).arg(day * 200)
                                          << QStringLiteral("OnCalendar=%1 *-*-* %2:%3:00\nPersistent=true\n")
                                                 .arg(QLatin1String(days[day - 1]))
                                                 .arg(day * 200 / 60, 2, 10, QLatin1Char('0'))
                                                 .arg(day * 200 % 60, 2, 10, QLatin1Char('0'));
-        QTest::newRow("late") << 2 << 0 << "5-1439" << "OnCalendar=Fri *-*-* 23:59:00\nPersistent=true\n";
+        QTest::newRow("late") << label << 2 << 0 << "5-1439" << "OnCalendar=Fri *-*-* 23:59:00\nPersistent=true\n";
+        QTest::newRow("a name too long for a unit")
+            << QStringLiteral("com.brivel.") + QString(25, QChar(0x6BCE)) << 1 << 1 << "0-0"
+            << "OnActiveSec=3600\nOnUnitActiveSec=3600\n";
     }
 
     void loadedUnitsPassSystemdsChecks()
     {
+        QFETCH(QString, label);
         QFETCH(qint32, mode);
         QFETCH(qint32, hours);
         QFETCH(QString, day);
@@ -113,12 +121,11 @@ private slots:
 
         TestHome home;
         SystemctlStandIn systemctl;
-        const QString label = QStringLiteral("com.brivel.Tom & Jerry <home>");
         const Launchctl launchctl;
         QVERIFY(launchctl.userManagerReachable());
         QCOMPARE(launchctl.load(writeAgent(home, label, mode, hours, day)), QString());
 
-        const QString name = SystemdUnit::escapedName(label);
+        const QString name = SystemdUnit::unitName(label);
         QCOMPARE(systemctl.calls(), (QStringList{QStringLiteral("--user show --property=Version"),
                                                  QStringLiteral("--user daemon-reload"),
                                                  QStringLiteral("--user enable --now ") + name + QStringLiteral(".timer")}));
@@ -145,6 +152,27 @@ private slots:
             QVERIFY2(read.exitCode == 0, qPrintable(read.output));
             QVERIFY2(read.output.contains(QStringLiteral("Normalized form: ") + calendar), qPrintable(read.output));
         }
+    }
+
+    // A name too long for a unit keeps the start that fits, and a hash that
+    // gives each label units of its own.
+    void longNamesAreShortened()
+    {
+        const QString start = QStringLiteral("com.brivel.") + QString(25, QChar(0x6BCE));
+        const QStringList labels = {start, start + QLatin1Char('1'), start + QLatin1Char('2'),
+                                    QStringLiteral("com.brivel.") + QString(237, QLatin1Char('a'))};
+        QStringList names;
+        for (const QString &label : labels) {
+            const QString name = SystemdUnit::unitName(label);
+            QVERIFY2(name.size() <= 247, qPrintable(name));
+            QVERIFY(name.contains(QRegularExpression(QStringLiteral("_[0-9a-f]{16}$"))));
+            names.append(name);
+        }
+        // Whole escaped bytes only.
+        QCOMPARE(names[0].chopped(17), QStringLiteral("com.brivel.") + QStringLiteral("\\xe6\\xaf\\x8e").repeated(18));
+        QCOMPARE(names[3].left(230), labels[3].left(230));
+        names.removeDuplicates();
+        QCOMPARE(names.size(), labels.size());
     }
 
     // A schedule that no timer can keep installs nothing.
