@@ -1,6 +1,6 @@
 #include "DestinationHeader.h"
 
-#include "StringFunctions.h"
+#include "Fonts.h"
 #include "Strings.h"
 #include "mGraphics.h"
 
@@ -47,7 +47,7 @@ void DestinationHeader::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     mGraphics::gradient(g, 1, height() - 2, gradientTop, gradientBottom);
-    g.setFont(StringFunctions::fontNamed(QStringLiteral("Lucida Grande"), textSize));
+    g.setFont(Fonts::named(QStringLiteral("Lucida Grande"), textSize));
     g.setPen(Qt::white);
     g.drawText(textLeft, (height() - textSize) / 2 + 10, text(m_kind));
 }

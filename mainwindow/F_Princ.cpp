@@ -35,16 +35,6 @@ Control *named(Control *control, const char *name)
     return control;
 }
 
-// A region the window paints itself; it erases its background first.
-QWidget *canvas(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *control = named(new QWidget(parent), name);
-    control->setGeometry(geometry);
-    control->setAutoFillBackground(true);
-    control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
 // A step caption on the page of PagePanel1; `geometry` is in window content coordinates.
 QLabel *caption(QStackedWidget *panel, const char *name, const QRect &geometry)
 {

@@ -4,6 +4,7 @@
 #include "F_Princ.h"
 
 #include "App.h"
+#include "DestinationKindChooser.h"
 #include "DestinationList.h"
 #include "FolderChooser.h"
 #include "FolderReference.h"

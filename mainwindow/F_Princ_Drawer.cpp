@@ -3,6 +3,7 @@
 
 #include "F_Princ.h"
 
+#include "DestinationKindChooser.h"
 #include "DestinationList.h"
 #include "WindowBackground.h"
 
