@@ -15,6 +15,8 @@ public:
     virtual qint32 Index() const = 0;
     // The destination list (Listbox2): its selected row and its cells.
     virtual ListBoxServices &Listbox2() = 0;
+    // Whether a copy can go to row `row` of the destination list.
+    virtual bool isDestination(int row) const = 0;
 
     // The copy's progress bar (ProgressBar2).
     virtual void setProgressVisible(bool visible) = 0;

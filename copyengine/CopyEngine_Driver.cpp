@@ -69,7 +69,7 @@ bool CopyEngine::recordDestination()
     m_destination = {};
     if (IndexAtCopyStart != DestKindFolder && IndexAtCopyStart != DestKindComputer)
         return true;
-    if (row < 0) {
+    if (row < 0 || !m_host.isDestination(row)) {
         abandon(Strings::CopyCanceledStr(), QStringLiteral("No destination is selected"));
         return false;
     }

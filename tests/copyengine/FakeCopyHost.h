@@ -29,6 +29,7 @@ public:
 
     qint32 Index() const override { return index; }
     ListBoxServices &Listbox2() override { return list; }
+    bool isDestination(int row) const override { return !notDestinations.contains(row); }
     void setProgressVisible(bool visible) override { progressVisible = visible; }
     void setProgressMaximum(qint32 maximum) override { progressMaximum = maximum; }
     void setProgressValue(qint32 value) override { progressValues.append(value); }
@@ -39,6 +40,7 @@ public:
 
     qint32 index = 0;
     Rows list;
+    QList<int> notDestinations;
     bool progressVisible = false;
     qint32 progressMaximum = 0;
     QList<qint32> progressValues;

@@ -3,6 +3,7 @@
 // read-only folder is read-only), which also logs in to its sshd.
 #include "CopyFixture.h"
 #include "DestKind.h"
+#include "LogLines.h"
 #include "ProgressScale.h"
 #include "ShellRun.h"
 #include "Strings.h"
@@ -49,20 +50,6 @@ ino_t inodeOf(const QString &path)
 {
     struct stat status = {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-// True when `expected` appears in `messages` in this order, each as the start
-// of a message.
-bool inOrder(const QStringList &messages, const QStringList &expected, QString *missing)
-{
-    qsizetype next = 0;
-    for (const QString &message : messages) {
-        if (next < expected.size() && message.startsWith(expected[next]))
-            ++next;
-    }
-    if (next < expected.size())
-        *missing = expected[next];
-    return next == expected.size();
 }
 
 // The processes of a process group that have not ended, zombies left out.
@@ -326,12 +313,20 @@ void TestCopyEngine::copyThatCannotStart_data()
     QTest::addColumn<qint32>("kind");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<bool>("usable"); // the selected row is one a copy can go to
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("no destination kind") << DestKindNone << -1 << false << QStringList();
-    QTest::newRow("no destination selected") << DestKindFolder << -1 << false << QStringList();
-    QTest::newRow("destination folder gone")
-        << DestKindFolder << 0 << true << QStringList{QStringLiteral("The file \"Backup\" doesn't seem to exist.")};
-    QTest::newRow("computer, no credentials to ask") << DestKindComputer << 0 << false << QStringList();
+    QTest::addColumn<QString>("reason"); // logged
+    const QString unselected = QStringLiteral("No destination is selected");
+    QTest::newRow("no destination kind")
+        << DestKindNone << -1 << false << true << QStringList() << QStringLiteral("No destination kind is chosen");
+    QTest::newRow("no destination selected") << DestKindFolder << -1 << false << true << QStringList() << unselected;
+    const QString gone = QStringLiteral("The file \"Backup\" doesn't seem to exist.");
+    QTest::newRow("destination folder gone") << DestKindFolder << 0 << true << true << QStringList{gone} << gone;
+    QTest::newRow("computer row that is no destination")
+        << DestKindComputer << 0 << false << false << QStringList() << unselected;
+    QTest::newRow("computer, no credentials to ask")
+        << DestKindComputer << 0 << false << true << QStringList()
+        << QStringLiteral("No credentials can be asked for the copy to 127.0.0.1");
 }
 
 void TestCopyEngine::copyThatCannotStart()
@@ -339,7 +334,9 @@ void TestCopyEngine::copyThatCannotStart()
     QFETCH(qint32, kind);
     QFETCH(int, row);
     QFETCH(bool, folderGone);
+    QFETCH(bool, usable);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, reason);
 
     CopyFixture copy;
     writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
@@ -351,9 +348,12 @@ void TestCopyEngine::copyThatCannotStart()
         copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
     copy.host.index = kind;
     copy.host.list.selected = row;
+    if (!usable)
+        copy.host.notDestinations = {row};
 
     QVERIFY(copy.copy(false));
     verifyEndedBeforeAnyRun(copy, boxes);
+    QVERIFY(copy.messages().contains(reason));
 }
 
 void TestCopyEngine::stopThenCopyAgain_data()
