@@ -4,12 +4,17 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 // What the copy engine needs of the window that owns it: the destination the
 // user chose, the progress bar, and repaints after a change of the copy state.
 class CopyEngineHost
 {
 public:
     virtual ~CopyEngineHost() = default;
+
+    // The window itself, over which the credentials window stands.
+    virtual QWidget &widget() = 0;
 
     // The destination kind shown (DestKindNone ... DestKindUserAccount).
     virtual qint32 Index() const = 0;

@@ -8,6 +8,7 @@
 #include "ShellRun.h"
 #include "Strings.h"
 #include "TestFiles.h"
+#include "TBAppel.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -107,6 +108,8 @@ private slots:
     void destinationRecordedAtStart();
     void copyThatCannotStart_data();
     void copyThatCannotStart();
+    void credentialsRefused_data();
+    void credentialsRefused();
     void stopThenCopyAgain_data();
     void stopThenCopyAgain();
     void failedCopy_data();
@@ -324,9 +327,10 @@ void TestCopyEngine::copyThatCannotStart_data()
     QTest::newRow("destination folder gone") << DestKindFolder << 0 << true << true << QStringList{gone} << gone;
     QTest::newRow("computer row that is no destination")
         << DestKindComputer << 0 << false << false << QStringList() << unselected;
-    QTest::newRow("computer, no credentials to ask")
-        << DestKindComputer << 0 << false << true << QStringList()
-        << QStringLiteral("No credentials can be asked for the copy to 127.0.0.1");
+    const QString notAnAddress =
+        QStringLiteral("\"-oProxyCommand=touch x\" is neither an IP address nor a host name. Copy Canceled.");
+    QTest::newRow("discovered computer whose address reads as an option")
+        << DestKindComputer << 0 << false << true << QStringList{notAnAddress} << notAnAddress;
 }
 
 void TestCopyEngine::copyThatCannotStart()
@@ -345,7 +349,7 @@ void TestCopyEngine::copyThatCannotStart()
     if (folderGone)
         QVERIFY(QDir(backup).removeRecursively());
     if (kind == DestKindComputer)
-        copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+        copy.host.list.rows = {{QStringLiteral("Office - x"), QStringLiteral("Office"), QStringLiteral("-oProxyCommand=touch x")}};
     copy.host.index = kind;
     copy.host.list.selected = row;
     if (!usable)
@@ -354,6 +358,50 @@ void TestCopyEngine::copyThatCannotStart()
     QVERIFY(copy.copy(false));
     verifyEndedBeforeAnyRun(copy, boxes);
     QVERIFY(copy.messages().contains(reason));
+}
+
+void TestCopyEngine::credentialsRefused_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("box");
+    const auto notAName = [](const QString &name) {
+        return QStringLiteral("\"%1\" is not an account name. Copy Canceled.").arg(name);
+    };
+    const auto noOther = [](const QString &name) {
+        return QStringLiteral("There is no other account named \"%1\" on this computer. Copy Canceled.").arg(name);
+    };
+    const QString option = QStringLiteral("-oProxyCommand=touch x");
+    const QString userAndHost = QStringLiteral("bob@10.0.0.9");
+    QTest::newRow("computer, a name that reads as an option") << DestKindComputer << option << notAName(option);
+    QTest::newRow("computer, a user and a host") << DestKindComputer << userAndHost << notAName(userAndHost);
+    QTest::newRow("account, a uid") << DestKindUserAccount << QStringLiteral("#0") << notAName(QStringLiteral("#0"));
+    const QString self = TBAppel::UserName(true);
+    QTest::newRow("account, the current user") << DestKindUserAccount << self << noOther(self);
+    const QString none = QStringLiteral("brivel-nobody");
+    QTest::newRow("account, none of that name") << DestKindUserAccount << none << noOther(none);
+}
+
+// The credentials as the credentials window gives them: refused before anything runs.
+void TestCopyEngine::credentialsRefused()
+{
+    QFETCH(qint32, kind);
+    QFETCH(QString, user);
+    QFETCH(QString, box);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.host.index = kind;
+    copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    copy.host.list.selected = 0;
+    copy.engine.UserName = user;
+    copy.engine.password = QStringLiteral("secret");
+    copy.engine.Authed = true;
+
+    QVERIFY(copy.copy(false));
+    verifyEndedBeforeAnyRun(copy, {box});
+    QVERIFY(!copy.engine.Authed);
 }
 
 void TestCopyEngine::stopThenCopyAgain_data()
