@@ -95,7 +95,6 @@ void F_Auth::Show()
 {
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
     activateWindow();
 }
 

@@ -24,18 +24,6 @@ namespace {
 
 constexpr int copyTimeout = 60000;
 
-// The files below `folder` with their contents.
-QMap<QString, QByteArray> filesOf(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        files.insert(QDir(folder).relativeFilePath(path), readFile(path));
-    }
-    return files;
-}
-
 } // namespace
 
 class TestWindowCopy : public QObject
