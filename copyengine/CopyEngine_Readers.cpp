@@ -130,7 +130,7 @@ void CopyEngine::askAboutHostKey(PtySession &shell, const RsyncOutput::HostKey &
             .arg(logValue(key.keyType), logValue(key.fingerprint), logValue(key.host)));
     const QPointer<CopyEngine> self(this);
     const quint64 run = m_run;
-    hostKeyQuestion().ask(key, [self, run, &shell](bool trusted) {
+    hostKeyQuestion().ask(m_host.widget(), key, [self, run, &shell](bool trusted) {
         if (!self || self->m_run != run || !shell.isRunning())
             return;
         self->log(trusted ? QStringLiteral("The key is trusted") : QStringLiteral("The key is not trusted"));

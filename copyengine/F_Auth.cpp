@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "PaintedCanvas.h"
+#include "PlacedControl.h"
 #include "StoredPictures.h"
 
 #include <QCheckBox>
@@ -15,14 +16,6 @@
 #include <QRadioButton>
 
 namespace {
-
-template <typename Control>
-Control *placed(Control *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 QLabel *label(QWidget *window, const char *name, const QRect &geometry, Qt::Alignment alignment)
 {

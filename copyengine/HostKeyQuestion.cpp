@@ -11,11 +11,10 @@ namespace {
 class HostKeyDialog : public HostKeyQuestion
 {
 public:
-    void ask(const RsyncOutput::HostKey &key, std::function<void(bool)> answer) override
+    void ask(QWidget &window, const RsyncOutput::HostKey &key, std::function<void(bool)> answer) override
     {
         auto *box = new QMessageBox(QMessageBox::Question, QApplication::applicationName(),
-                                    CopyEngineTexts::TrustHostKeyStr(key), QMessageBox::Yes | QMessageBox::No,
-                                    QApplication::activeWindow());
+                                    CopyEngineTexts::TrustHostKeyStr(key), QMessageBox::Yes | QMessageBox::No, &window);
         box->setDefaultButton(QMessageBox::No);
         box->setWindowModality(Qt::ApplicationModal);
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -181,7 +181,6 @@ public:
     // The copy: the engine runs it on this window, which keeps its entry
     // points and shows its state (F_Princ_Copy.cpp).
     CopyEngine &copyEngine() { return m_engine; }
-    const CopyEngine &copyEngine() const { return m_engine; }
     QProgressBar *ProgressBar2 = nullptr;
     // Starts a copy: true to copy from the destination, false to it.
     void LaunchCopy(bool distant) { m_engine.LaunchCopy(distant); }

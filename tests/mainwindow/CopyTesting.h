@@ -5,11 +5,18 @@
 #include "F_Princ.h"
 #include "SourceTree.h"
 
+#include "LogLines.h"
+#include "SourceTreeTesting.h"
+#include "StartedApp.h"
+#include "TestFiles.h"
+#include "TestHome.h"
 #include "WindowControls.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
+
+#include <memory>
 
 // The row of the source tree that shows `name`; -1 when none does.
 inline int sourceRow(const SourceTree &tree, const QString &name)
@@ -51,3 +58,43 @@ inline void connectAs(F_Auth &window, const QString &name, const QString &passwo
         click(&window, "CheckBox1");
     click(&window, "PushButton2");
 }
+
+// The main window over a started application in a temporary home, with the
+// folder Documents/<folder> (a file of 300000 bytes and one of 6 in a
+// sub-folder) ticked in the source tree; the test chooses the destination.
+struct WindowCopyScene
+{
+    static constexpr int copyTimeout = 60000;
+
+    explicit WindowCopyScene(const QString &folder)
+        : local(home.home() + QStringLiteral("/Documents/") + folder)
+    {
+        writeFile(local + QStringLiteral("/day 1.jpg"), QByteArray(300000, 'p'));
+        writeFile(local + QStringLiteral("/notes/it's \"here\" $HOME.txt"), "notes\n");
+        addFolders(started.app, {folder});
+        window = std::make_unique<class F_Princ>();
+        SourceTree &tree = window->ListBox3();
+        clickCheckBox(tree, sourceRow(tree, folder));
+    }
+
+    CopyEngine &engine() { return window->copyEngine(); }
+
+    // Starts a copy with a click on Send or Receive, logs in as `name` with
+    // `password` in the credentials window, and waits for the end of the copy.
+    void copy(ActionBarGeometry::Button button, const QString &name, const QString &password, bool remember = false)
+    {
+        clickCopyButton(*window, button);
+        F_Auth *credentials = credentialsWindow();
+        QVERIFY(credentials);
+        connectAs(*credentials, name, password, remember);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine().Copying, copyTimeout);
+    }
+
+    // The messages of the day's log file.
+    QStringList logged() const { return messagesOf(QString::fromUtf8(readFile(started.app.LogFile))); }
+
+    TestHome home;
+    StartedApp started;
+    std::unique_ptr<class F_Princ> window;
+    const QString local;
+};

@@ -7,36 +7,21 @@
 
 #include "CopyTesting.h"
 #include "DestinationTesting.h"
-#include "LogLines.h"
-#include "SourceTreeTesting.h"
-#include "StartedApp.h"
-#include "TestFiles.h"
-#include "TestHome.h"
 #include "TestServices.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <memory>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using ActionBarGeometry::Button;
 
 namespace {
 
-constexpr int copyTimeout = 60000;
-
 const passwd *otherAccount()
 {
     return getpwnam(qPrintable(TestServices::setting("BRIVEL_TEST_OTHER_USER")));
-}
-
-uid_t ownerOf(const QString &path)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
 }
 
 // Every file below `folder` belongs to `owner`.
@@ -48,20 +33,13 @@ bool allOwnedBy(const QString &folder, uid_t owner)
     });
 }
 
-// The main window over a started application in a temporary home, with the
-// folder Documents/<folder> ticked and the other test account chosen.
-struct Scene
+// The window with the other test account chosen.
+struct Scene : WindowCopyScene
 {
     explicit Scene(const QString &folder)
-        : local(home.home() + QStringLiteral("/Documents/") + folder)
+        : WindowCopyScene(folder)
         , remote(QString::fromLocal8Bit(otherAccount()->pw_dir) + QStringLiteral("/Documents/") + folder)
     {
-        writeFile(local + QStringLiteral("/day 1.jpg"), QByteArray(300000, 'p'));
-        writeFile(local + QStringLiteral("/notes/it's \"here\".txt"), "notes\n");
-        addFolders(started.app, {folder});
-        window = std::make_unique<class F_Princ>();
-        SourceTree &tree = window->ListBox3();
-        clickCheckBox(tree, sourceRow(tree, folder));
         showKind(*window, 3);
         DestinationList &accounts = window->Listbox2();
         for (int row = 0; row < accounts.ListCount(); ++row) {
@@ -70,24 +48,13 @@ struct Scene
         }
     }
 
-    // Starts a copy with a click on Send or Receive, gives the other account
-    // and `password` in the credentials window, and waits for the end of the copy.
+    // A copy that runs the other side as the other test account.
     void copy(Button button, const QString &password)
     {
         QVERIFY(!window->GoDisabled);
-        clickCopyButton(*window, button);
-        F_Auth *credentials = credentialsWindow();
-        QVERIFY(credentials);
-        connectAs(*credentials, TestServices::setting("BRIVEL_TEST_OTHER_USER"), password);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->copyEngine().Copying, copyTimeout);
+        WindowCopyScene::copy(button, TestServices::setting("BRIVEL_TEST_OTHER_USER"), password);
     }
 
-    QStringList logged() const { return messagesOf(QString::fromUtf8(readFile(started.app.LogFile))); }
-
-    TestHome home;
-    StartedApp started;
-    std::unique_ptr<class F_Princ> window;
-    const QString local;
     const QString remote;
 };
 
@@ -116,7 +83,7 @@ void TestAccountCopy::initTestCase()
 void TestAccountCopy::sendAndReceive()
 {
     Scene scene(QStringLiteral("Trip photos"));
-    const CopyEngine &engine = scene.window->copyEngine();
+    const CopyEngine &engine = scene.engine();
     const QString password = TestServices::setting("BRIVEL_TEST_PASSWORD");
 
     scene.copy(Button::Right, password);
@@ -139,7 +106,7 @@ void TestAccountCopy::wrongPassword()
 {
     Scene scene(QStringLiteral("Not copied"));
     scene.copy(Button::Right, QStringLiteral("wrong password"));
-    QCOMPARE(scene.window->copyEngine().StatusValue,
+    QCOMPARE(scene.engine().StatusValue,
              Strings::AuthFailedStr() + QStringLiteral(". ") + Strings::CopyCanceledStr() + QLatin1Char('.'));
     QVERIFY(!QFileInfo::exists(scene.remote));
     const QStringList logged = scene.logged();

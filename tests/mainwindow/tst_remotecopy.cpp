@@ -10,11 +10,6 @@
 
 #include "CopyTesting.h"
 #include "DestinationTesting.h"
-#include "LogLines.h"
-#include "SourceTreeTesting.h"
-#include "StartedApp.h"
-#include "TestFiles.h"
-#include "TestHome.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -24,16 +19,12 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
 #include <pwd.h>
-#include <sys/stat.h>
 
 using ActionBarGeometry::Button;
 using RsyncOutput::HostKey;
 
 namespace {
-
-constexpr int copyTimeout = 60000;
 
 // Answers ssh's question about a computer's key as told, a moment after it
 // was asked, and keeps what it was shown.
@@ -47,7 +38,7 @@ public:
     }
     ~HostKeyAnswers() override { setHostKeyQuestion(nullptr); }
 
-    void ask(const HostKey &key, std::function<void(bool)> answer) override
+    void ask(QWidget &, const HostKey &key, std::function<void(bool)> answer) override
     {
         asked.append(key);
         QTimer::singleShot(100, [answer, trust = m_trust] { answer(trust); });
@@ -65,12 +56,6 @@ QString remoteHome()
     return account ? QString::fromLocal8Bit(account->pw_dir) : QString();
 }
 
-uid_t ownerOf(const QString &path)
-{
-    struct stat status = {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
-}
-
 // A port of 127.0.0.1 on which nothing listens.
 int closedPort()
 {
@@ -78,26 +63,20 @@ int closedPort()
     return server.listen(QHostAddress::LocalHost) ? server.serverPort() : 1;
 }
 
-// The main window over a started application in a temporary home, with the
-// folder Documents/<folder> ticked and the typed address 127.0.0.1 chosen;
-// ssh goes to `port` and reads and records host keys in `knownHosts`.
-struct Scene
+// The window with the typed address 127.0.0.1 chosen; ssh goes to `port` and
+// reads and records host keys in `knownHosts`. The folder's copy below the
+// remote home goes before and after.
+struct Scene : WindowCopyScene
 {
     Scene(const QString &folder, const QString &knownHosts, int port)
-        : local(home.home() + QStringLiteral("/Documents/") + folder)
+        : WindowCopyScene(folder)
         , remote(remoteHome() + QStringLiteral("/Documents/") + folder)
     {
         QDir(remote).removeRecursively();
-        writeFile(local + QStringLiteral("/day 1.jpg"), QByteArray(300000, 'p'));
-        writeFile(local + QStringLiteral("/notes/it's \"here\" $HOME.txt"), "notes\n");
-        addFolders(started.app, {folder});
         started.app.IPs = {QStringLiteral("127.0.0.1")};
         qputenv("RSYNC_RSH", QStringLiteral("ssh -p %1 -o UserKnownHostsFile=%2 -o PubkeyAuthentication=no")
                                  .arg(QString::number(port), knownHosts)
                                  .toUtf8());
-        window = std::make_unique<class F_Princ>();
-        SourceTree &tree = window->ListBox3();
-        clickCheckBox(tree, sourceRow(tree, folder));
         showKind(*window, 2);
         clickRow(window->Listbox2(), 0);
     }
@@ -107,23 +86,12 @@ struct Scene
         QDir(remote).removeRecursively();
     }
 
-    // Starts a copy with a click on Send or Receive and logs in with the
-    // credentials window; waits for the end of the copy.
+    // A copy that logs in as the first test account.
     void copy(Button button, const QString &password, bool remember = false)
     {
-        clickCopyButton(*window, button);
-        F_Auth *credentials = credentialsWindow();
-        QVERIFY(credentials);
-        connectAs(*credentials, TestServices::setting("BRIVEL_TEST_USER"), password, remember);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->copyEngine().Copying, copyTimeout);
+        WindowCopyScene::copy(button, TestServices::setting("BRIVEL_TEST_USER"), password, remember);
     }
 
-    QStringList logged() const { return messagesOf(QString::fromUtf8(readFile(started.app.LogFile))); }
-
-    TestHome home;
-    StartedApp started;
-    std::unique_ptr<class F_Princ> window;
-    const QString local;
     const QString remote;
 };
 
@@ -169,7 +137,7 @@ void TestRemoteCopy::sendAndReceive()
     const QString knownHosts = hosts.filePath(QStringLiteral("known_hosts"));
     HostKeyAnswers answers(true);
     Scene scene(QStringLiteral("Trip photos"), knownHosts, TestServices::setting("BRIVEL_TEST_SSH_PORT").toInt());
-    const CopyEngine &engine = scene.window->copyEngine();
+    const CopyEngine &engine = scene.engine();
 
     scene.copy(Button::Right, m_password);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
@@ -191,7 +159,7 @@ void TestRemoteCopy::sendAndReceive()
     QCOMPARE(credentials->EditField1->text(), TestServices::setting("BRIVEL_TEST_USER"));
     QCOMPARE(credentials->EditField2->text(), QString());
     connectAs(*credentials, TestServices::setting("BRIVEL_TEST_USER"), m_password);
-    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, copyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, Scene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(filesOf(scene.local), filesOf(scene.remote));
     QCOMPARE(answers.asked.size(), 1);
@@ -254,7 +222,7 @@ void TestRemoteCopy::failedLogin()
     took.start();
     scene.copy(Button::Right, password);
     QVERIFY2(took.elapsed() < 15000, qPrintable(QString::number(took.elapsed())));
-    QCOMPARE(scene.window->copyEngine().StatusValue, status);
+    QCOMPARE(scene.engine().StatusValue, status);
     QCOMPARE(answers.asked.size(), asked);
     QVERIFY(!QFileInfo::exists(scene.remote));
     const QStringList logged = scene.logged();
@@ -274,7 +242,7 @@ void TestRemoteCopy::rememberedPassword()
     forget();
     const auto forgetAtTheEnd = qScopeGuard(forget);
     Scene scene(QStringLiteral("Kept"), m_knownHosts, TestServices::setting("BRIVEL_TEST_SSH_PORT").toInt());
-    const CopyEngine &engine = scene.window->copyEngine();
+    const CopyEngine &engine = scene.engine();
 
     scene.copy(Button::Right, m_password, true);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
@@ -289,7 +257,7 @@ void TestRemoteCopy::rememberedPassword()
     QCOMPARE(credentials->EditField1->text(), TestServices::setting("BRIVEL_TEST_USER"));
     QCOMPARE(credentials->EditField2->text(), m_password);
     click(credentials, "PushButton2");
-    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, copyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, Scene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(filesOf(scene.local), filesOf(scene.remote));
     QVERIFY(!scene.started.app.TheLog.contains(m_password));

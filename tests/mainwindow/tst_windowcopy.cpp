@@ -8,23 +8,12 @@
 
 #include "CopyTesting.h"
 #include "DestinationTesting.h"
-#include "LogLines.h"
-#include "SourceTreeTesting.h"
-#include "StartedApp.h"
-#include "TestFiles.h"
-#include "TestHome.h"
 
 #include <QDir>
 #include <QProgressBar>
 #include <QtTest>
 
 using ActionBarGeometry::Button;
-
-namespace {
-
-constexpr int copyTimeout = 60000;
-
-} // namespace
 
 class TestWindowCopy : public QObject
 {
@@ -36,23 +25,14 @@ private slots:
 
 void TestWindowCopy::archiveThenRestore()
 {
-    TestHome home;
-    StartedApp started;
-    App &app = started.app;
-    addFolders(app, {"Trip photos"});
-    const QString trip = home.home() + QStringLiteral("/Documents/Trip photos");
-    writeFile(trip + QStringLiteral("/day 1.jpg"), QByteArray(400000, 'a'));
-    writeFile(trip + QStringLiteral("/notes/it's \"here\".txt"), "notes\n");
-    const QString disk = QDir::cleanPath(home.home() + QStringLiteral("/../Backup Disk"));
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
     QVERIFY(QDir().mkpath(disk));
     app.DestFoldersNames = {QStringLiteral("Backup Disk")};
     app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
-
-    class F_Princ window;
-    const CopyEngine &engine = window.copyEngine();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    SourceTree &tree = window.ListBox3();
-    clickCheckBox(tree, sourceRow(tree, QStringLiteral("Trip photos")));
+    class F_Princ &window = *scene.window;
+    const CopyEngine &engine = scene.engine();
     showKind(window, 1);
     clickRow(window.Listbox2(), 0);
     QVERIFY(!window.GoDisabled);
@@ -68,21 +48,20 @@ void TestWindowCopy::archiveThenRestore()
     clickCopyButton(window, Button::Right); // Archive
     QVERIFY(engine.Copying);
     QCOMPARE(ActionBarGeometry::captions(window.Index(), engine.Copying).left, QStringLiteral("Stop copy"));
-    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, copyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
-    QCOMPARE(filesOf(disk + QStringLiteral("/Trip photos")), filesOf(trip));
+    QCOMPARE(filesOf(disk + QStringLiteral("/Trip photos")), filesOf(scene.local));
     QVERIFY(values.contains(ProgressScale));
     QVERIFY(!hiddenWhileMoving);
     QVERIFY(window.ProgressBar2->isHidden());
     QVERIFY(!window.GoDisabled);
 
-    const QStringList logged = messagesOf(QString::fromUtf8(readFile(app.LogFile)));
     QString missing;
-    QVERIFY2(inOrder(logged,
+    QVERIFY2(inOrder(scene.logged(),
                      {QStringLiteral("Starting copy"), QStringLiteral("Local copy to folder"),
                       QStringLiteral("Starting copying files for Trip photos"),
                       QStringLiteral("The command is: ") + QDir(app.MyResourcesFolder).filePath(QStringLiteral("rsync")),
-                      QStringLiteral("Totalbytes to copy : 400006"), QStringLiteral("Local copy to folder"),
+                      QStringLiteral("Totalbytes to copy : 300006"), QStringLiteral("Local copy to folder"),
                       QStringLiteral("Starting copying files for Trip photos"), QStringLiteral("The command is: "),
                       QStringLiteral("Copy completed"), QStringLiteral("Quit CopyAllLocal"),
                       QStringLiteral("Copy finished")},
@@ -90,18 +69,19 @@ void TestWindowCopy::archiveThenRestore()
              qPrintable(QStringLiteral("not logged in order: ") + missing));
 
     // Restore: the changed file comes back, a file only here goes.
-    writeFile(trip + QStringLiteral("/day 1.jpg"), "changed");
-    QFile changed(trip + QStringLiteral("/day 1.jpg"));
-    QVERIFY(changed.open(QIODevice::ReadWrite)
-            && changed.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
-    changed.close();
-    writeFile(trip + QStringLiteral("/only here.txt"), "local\n");
+    const QString changed = scene.local + QStringLiteral("/day 1.jpg");
+    writeFile(changed, "changed");
+    QFile dated(changed);
+    QVERIFY(dated.open(QIODevice::ReadWrite)
+            && dated.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    dated.close();
+    writeFile(scene.local + QStringLiteral("/only here.txt"), "local\n");
     clickCopyButton(window, Button::Left); // Restore
-    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, copyTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
-    QCOMPARE(filesOf(trip), filesOf(disk + QStringLiteral("/Trip photos")));
-    QCOMPARE(readFile(trip + QStringLiteral("/day 1.jpg")), QByteArray(400000, 'a'));
-    QVERIFY(!QFile::exists(trip + QStringLiteral("/only here.txt")));
+    QCOMPARE(filesOf(scene.local), filesOf(disk + QStringLiteral("/Trip photos")));
+    QCOMPARE(readFile(changed), QByteArray(300000, 'p'));
+    QVERIFY(!QFile::exists(scene.local + QStringLiteral("/only here.txt")));
 }
 
 QTEST_MAIN(TestWindowCopy)
