@@ -62,6 +62,7 @@ void CopyEngine::FinSync(bool ok)
     Authed = false;
     Copying = false;
     PWed = false;
+    password.clear();
     ++m_copy;
     FolderCopyThread.Kill();
     NetworkCopyThread.Kill();
@@ -101,5 +102,9 @@ void CopyEngine::abandon(const QString &status, const QString &reason)
 
 void CopyEngine::log(const QString &message)
 {
-    m_app.WriteToLog(message);
+    if (password.isEmpty() || !message.contains(password)) {
+        m_app.WriteToLog(message);
+        return;
+    }
+    m_app.WriteToLog(QString(message).replace(password, QStringLiteral("********")));
 }

@@ -8,11 +8,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class App;
 class CopyEngineHost;
+class F_Auth;
 
 // The interactive copies of the main window, from the press of a copy button
 // to the end of the copy. A copy runs its work list (the ticked applications,
@@ -40,10 +42,20 @@ public:
     // Dispatch of a copy to a computer or to another account: asks for the
     // credentials once per copy, then runs the next step.
     void DisplayAuth();
+    // The credentials window of this copy: the open one, or a new one.
+    class F_Auth &F_Auth();
+    // The next step of a copy whose credentials are given, from the
+    // destination root on: for another account its home folder, for a
+    // computer this user's home folder (the same place there). A name that
+    // is no plain account name, or for a copy to another account no account
+    // of this computer other than the current user's, refuses the copy.
+    void runAuthedStep();
     // Ends the copy, completed when `ok`; the status line stays as the caller
     // set it otherwise.
     void FinSync(bool ok);
     void StatusIt(const QString &status);
+    // A line of the day's log; the password of the copy never shows in it.
+    void log(const QString &message);
 
     // One step: starts the run of the next item of the current phase, or ends
     // the copy as completed when none is left. CopyAll for a computer,
@@ -75,7 +87,7 @@ public:
     bool Authed = false;          // the credentials of this copy have been given
     bool Sessions = false;        // the copy goes to another account of this computer
     QString UserName;
-    QString password;
+    QString password;             // sent only at a prompt; FinSync forgets it
     QString bonjourName;          // the destination's name
     QString StatusValue;
     QString DossierDistantPath;   // the destination root of the copy
@@ -106,9 +118,13 @@ private:
     bool startCopy();
     void buildWorkList();
     bool recordDestination();
+    // The computer's address in the destination recorded at the start.
+    QString recordedAddress() const;
     bool refuseCollidingItems();
     void dispatch();
     void showCredentials();
+    // Why the credentials given cannot be used; empty when they can.
+    QString credentialsRefusal() const;
 
     // The step of CopyAll and CopyAllLocal.
     void runNextItem(bool remote);
@@ -117,9 +133,13 @@ private:
 
     // Reading a run's output.
     QStringList takeOutput(PtySession &shell);
-    void answerPasswordPrompt(PtySession &shell);
+    // Answers what the output ends asking: whether to trust a computer's
+    // key, or the password, once per run.
+    void answerPrompts(PtySession &shell);
+    void askAboutHostKey(PtySession &shell, const RsyncOutput::HostKey &key);
     void progressStep(qint64 bytes);
     void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus);
+    static QString statusOf(RsyncOutput::RunVerdict verdict);
 
     // Ends the copy before or between runs: `message` in a box and in the
     // log, "Copy Canceled" in the status line.
@@ -128,7 +148,6 @@ private:
     void abandon(const QString &status, const QString &reason);
     // "Some errors occured. Copy Canceled."
     static QString failedCopyStatus();
-    void log(const QString &message);
 
     CopyEngineHost &m_host;
     App &m_app;
@@ -139,4 +158,8 @@ private:
     quint64 m_copy = 0;
     quint64 m_dryRunCopy = 0;
     quint64 m_realRunCopy = 0;
+    // Numbers the runs, so that an answer comes only to the run that asked.
+    quint64 m_run = 0;
+    bool m_passwordSent = false; // in the current run
+    QPointer<class F_Auth> m_auth;
 };

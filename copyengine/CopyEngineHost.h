@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 // What the copy engine needs of the window that owns it: the destination the
 // user chose, the progress bar, and repaints after a change of the copy state.
 class CopyEngineHost
@@ -11,10 +13,15 @@ class CopyEngineHost
 public:
     virtual ~CopyEngineHost() = default;
 
+    // The window itself, over which the credentials window stands.
+    virtual QWidget &widget() = 0;
+
     // The destination kind shown (DestKindNone ... DestKindUserAccount).
     virtual qint32 Index() const = 0;
     // The destination list (Listbox2): its selected row and its cells.
     virtual ListBoxServices &Listbox2() = 0;
+    // Whether a copy can go to row `row` of the destination list.
+    virtual bool isDestination(int row) const = 0;
 
     // The copy's progress bar (ProgressBar2).
     virtual void setProgressVisible(bool visible) = 0;

@@ -3,13 +3,19 @@
 
 #include "CopyEngine.h"
 
+#include "AccountName.h"
 #include "App.h"
+#include "ComputerAddress.h"
 #include "CopyEngineHost.h"
+#include "CopyEngineTexts.h"
 #include "DestKind.h"
+#include "F_Auth.h"
 #include "LogValue.h"
 #include "ProgressScale.h"
 #include "SpecialFolders.h"
 #include "Strings.h"
+#include "TBAppel.h"
+#include "UserAccounts.h"
 
 #include <QHash>
 
@@ -69,7 +75,7 @@ bool CopyEngine::recordDestination()
     m_destination = {};
     if (IndexAtCopyStart != DestKindFolder && IndexAtCopyStart != DestKindComputer)
         return true;
-    if (row < 0) {
+    if (row < 0 || !m_host.isDestination(row)) {
         abandon(Strings::CopyCanceledStr(), QStringLiteral("No destination is selected"));
         return false;
     }
@@ -78,8 +84,19 @@ bool CopyEngine::recordDestination()
     if (IndexAtCopyStart == DestKindFolder) {
         m_destination.folderName = m_app.DestFoldersNames.value(row);
         m_destination.folderReference = m_app.DestFoldersPaths.value(row);
+    } else if (!ComputerAddress::isValid(recordedAddress())) {
+        // An address that ssh would read as an option, or as more than a host.
+        refuse(CopyEngineTexts::NotAnAddressStr(recordedAddress()));
+        return false;
     }
     return true;
+}
+
+// A discovered computer's first address, or the typed address.
+QString CopyEngine::recordedAddress() const
+{
+    const QStringList &cells = m_destination.cells;
+    return cells[2].isEmpty() ? cells[0] : cells[2];
 }
 
 // In a folder every item lands under its last name: two items of the same
@@ -112,7 +129,7 @@ void CopyEngine::dispatch()
         break;
     case DestKindComputer: {
         const QStringList &cells = m_destination.cells;
-        m_app.IP = cells[2].isEmpty() ? cells[0] : cells[2];
+        m_app.IP = recordedAddress();
         bonjourName = cells[1].isEmpty() ? cells[0] : cells[1];
         DisplayAuth();
         break;
@@ -132,22 +149,49 @@ void CopyEngine::dispatch()
 void CopyEngine::DisplayAuth()
 {
     log(QStringLiteral("Display authentification"));
-    if (!Authed) {
+    if (Authed)
+        runAuthedStep();
+    else
         showCredentials();
-    } else if (Sessions) {
+}
+
+void CopyEngine::showCredentials()
+{
+    F_Auth().Show();
+}
+
+F_Auth &CopyEngine::F_Auth()
+{
+    if (!m_auth)
+        m_auth = new class F_Auth(*this, m_app, &m_host.widget());
+    return *m_auth;
+}
+
+void CopyEngine::runAuthedStep()
+{
+    if (const QString refusal = credentialsRefusal(); !refusal.isEmpty()) {
+        refuse(refusal);
+        return;
+    }
+    if (Sessions) {
+        DossierDistantPath = UserAccounts::homeOf(UserName);
         log(QStringLiteral("CopyAllLocal"));
         CopyAllLocal();
     } else {
         DossierDistantPath = SpecialFolders::home();
+        NetworkCopyThread.Kill();
         NetworkCopyThread.Run();
     }
 }
 
-// The window that asks for the account and the password is not part of the
-// program yet: a copy that needs them cannot go on.
-void CopyEngine::showCredentials()
+QString CopyEngine::credentialsRefusal() const
 {
-    abandon(Strings::CopyCanceledStr(), QStringLiteral("No credentials can be asked for the copy to ") + logValue(bonjourName));
+    if (!AccountName::isValid(UserName))
+        return CopyEngineTexts::NotAnAccountNameStr(UserName);
+    // The other side of the copy runs as that account, in its home folder.
+    if (Sessions && (UserName == TBAppel::UserName(true) || UserAccounts::homeOf(UserName).isEmpty()))
+        return CopyEngineTexts::NoOtherAccountStr(UserName);
+    return {};
 }
 
 void CopyEngine::NetworkCopyThread_Run()

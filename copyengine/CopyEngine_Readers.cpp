@@ -4,9 +4,14 @@
 #include "CopyEngine.h"
 
 #include "CopyEngineHost.h"
+#include "CopyEngineTexts.h"
 #include "DestKind.h"
+#include "HostKeyQuestion.h"
+#include "LogValue.h"
 #include "ProgressScale.h"
 #include "Strings.h"
+
+#include <QPointer>
 
 #include <utility>
 
@@ -28,7 +33,7 @@ void CopyEngine::DryShell_DataAvailable()
             return;
         }
     }
-    answerPasswordPrompt(DryShell);
+    answerPrompts(DryShell);
 }
 
 void CopyEngine::DryShell_Completed(int exitStatus)
@@ -61,7 +66,7 @@ void CopyEngine::ShellSync2_DataAvailable()
         }
     }
     if (!PWed)
-        answerPasswordPrompt(ShellSync2);
+        answerPrompts(ShellSync2);
 }
 
 void CopyEngine::ShellSync2_Completed(int exitStatus)
@@ -71,7 +76,7 @@ void CopyEngine::ShellSync2_Completed(int exitStatus)
     const QString gap = QStringLiteral("\r\r\r");
     log(gap + output + gap);
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
-    if (verdict == RunVerdict::Failed || verdict == RunVerdict::AuthenticationFailed) {
+    if (verdict != RunVerdict::Succeeded && verdict != RunVerdict::CannotConnect) {
         endFailedRun(verdict, exitStatus);
         return;
     }
@@ -95,14 +100,42 @@ QStringList CopyEngine::takeOutput(PtySession &shell)
 }
 
 // ssh and sudo read the password with the terminal's echo off: only then is
-// the password typed, so that it can never show in the output.
-void CopyEngine::answerPasswordPrompt(PtySession &shell)
+// the password typed, so that it can never show in the output. It is typed
+// once per run: asked again, it was refused.
+void CopyEngine::answerPrompts(PtySession &shell)
 {
-    if (!RsyncOutput::isPasswordPrompt(m_records.tail()) || !shell.isEchoOff())
+    const QString tail = m_records.tail();
+    if (const std::optional<RsyncOutput::HostKey> key = RsyncOutput::hostKeyQuestion(tail, TotalRes)) {
+        m_records.clear();
+        askAboutHostKey(shell, *key);
+        return;
+    }
+    if (!RsyncOutput::isPasswordPrompt(tail))
+        return;
+    if (m_passwordSent) {
+        abandon(statusOf(RunVerdict::AuthenticationFailed), QStringLiteral("The password was refused"));
+        return;
+    }
+    if (!shell.WriteSecretLine(password))
         return;
     log(QStringLiteral("Sending password"));
-    shell.Write(password + QLatin1Char('\r'));
+    m_passwordSent = true;
     m_records.clear();
+}
+
+// The run waits for the answer; it goes to that run only.
+void CopyEngine::askAboutHostKey(PtySession &shell, const RsyncOutput::HostKey &key)
+{
+    log(QStringLiteral("Asking whether to trust the %1 key %2 of %3")
+            .arg(logValue(key.keyType), logValue(key.fingerprint), logValue(key.host)));
+    const QPointer<CopyEngine> self(this);
+    const quint64 run = m_run;
+    hostKeyQuestion().ask(m_host.widget(), key, [self, run, &shell](bool trusted) {
+        if (!self || self->m_run != run || !shell.isRunning())
+            return;
+        self->log(trusted ? QStringLiteral("The key is trusted") : QStringLiteral("The key is not trusted"));
+        shell.WriteLine(trusted ? QStringLiteral("yes") : QStringLiteral("no"));
+    });
 }
 
 void CopyEngine::progressStep(qint64 bytes)
@@ -114,17 +147,21 @@ void CopyEngine::progressStep(qint64 bytes)
 
 void CopyEngine::endFailedRun(RunVerdict verdict, int exitStatus)
 {
-    QString status;
+    abandon(statusOf(verdict), QStringLiteral("rsync ended with exit status ") + QString::number(exitStatus));
+}
+
+QString CopyEngine::statusOf(RunVerdict verdict)
+{
     switch (verdict) {
     case RunVerdict::AuthenticationFailed:
-        status = Strings::AuthFailedStr() + QStringLiteral(". ") + Strings::CopyCanceledStr() + QLatin1Char('.');
-        break;
+        return Strings::AuthFailedStr() + QStringLiteral(". ") + Strings::CopyCanceledStr() + QLatin1Char('.');
     case RunVerdict::CannotConnect:
-        status = Strings::CheckFireWallStr();
-        break;
+        return Strings::CheckFireWallStr();
+    case RunVerdict::HostNotTrusted:
+        return CopyEngineTexts::HostNotTrustedStr();
+    case RunVerdict::HostKeyChanged:
+        return CopyEngineTexts::HostKeyChangedStr();
     default:
-        status = failedCopyStatus();
-        break;
+        return failedCopyStatus();
     }
-    abandon(status, QStringLiteral("rsync ended with exit status ") + QString::number(exitStatus));
 }

@@ -55,6 +55,8 @@ void CopyEngine::runNextItem(bool remote)
 
     TotalRes.clear();
     m_records.clear();
+    m_passwordSent = false;
+    ++m_run;
     PtySession &shell = dryRun ? DryShell : ShellSync2;
     if (!shell.Execute(program, arguments, environment)) {
         abandon(failedCopyStatus(), QStringLiteral("Cannot run rsync: ") + logValue(shell.errorString()));

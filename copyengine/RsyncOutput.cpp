@@ -1,6 +1,10 @@
 #include "RsyncOutput.h"
 
+#include <QRegularExpression>
+#include <QStringList>
 #include <QStringTokenizer>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,52 @@ std::optional<QStringView> afterRecordStart(QStringView output, QLatin1String ma
     return std::nullopt;
 }
 
+// What ssh or sudo said before rsync began: the records of `output` before
+// the first login marker, trimmed; `loggedIn` tells whether there was one.
+QStringList beforeLogin(QStringView output, bool &loggedIn)
+{
+    QStringList records;
+    loggedIn = false;
+    for (const QStringView record : output.tokenize(CR)) {
+        loggedIn = RsyncOutput::isLogin(record.toString());
+        if (loggedIn)
+            break;
+        records.append(record.trimmed().toString());
+    }
+    return records;
+}
+
+bool anyContains(const QStringList &records, QLatin1String text)
+{
+    return std::any_of(records.cbegin(), records.cend(),
+                       [text](const QString &record) { return record.contains(text, Qt::CaseInsensitive); });
+}
+
+// ssh could not reach the computer.
+bool cannotConnect(const QStringList &records)
+{
+    static const QLatin1String failures[] = {
+        QLatin1String("Connection refused"), QLatin1String("Connection timed out"),
+        QLatin1String("Could not resolve hostname"), QLatin1String("No route to host"),
+        QLatin1String("Operation timed out")};
+    return std::any_of(records.cbegin(), records.cend(), [](const QString &record) {
+        return record.startsWith(QLatin1String("ssh: "), Qt::CaseInsensitive)
+            && std::any_of(std::begin(failures), std::end(failures),
+                           [&record](QLatin1String failure) { return record.contains(failure, Qt::CaseInsensitive); });
+    });
+}
+
+// ssh tried every way to log in it was allowed ("Permission denied
+// (publickey,password)."), or sudo every password it asks for.
+bool refusedPasswords(const QStringList &records)
+{
+    static const QRegularExpression sshRefusal(QStringLiteral("Permission denied \\([a-z-]+(,[a-z-]+)*\\)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return anyContains(records, QLatin1String("incorrect password attempt"))
+        || std::any_of(records.cbegin(), records.cend(),
+                       [](const QString &record) { return sshRefusal.match(record).hasMatch(); });
+}
+
 } // namespace
 
 namespace RsyncOutput {
@@ -84,14 +134,42 @@ qint64 totalSize(const QString &output)
     return size ? leadingNumber(*size) : 0;
 }
 
+std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &output)
+{
+    if (!tail.contains(QLatin1String("want to continue connecting"), Qt::CaseInsensitive))
+        return std::nullopt;
+    static const QRegularExpression host(QStringLiteral("authenticity of host '([^']*)'"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression key(QStringLiteral("(\\S+) key fingerprint is (\\S+?)\\.?\\s*$"),
+                                        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    HostKey shown;
+    // ssh shows the question once per connection: the last one counts.
+    QRegularExpressionMatchIterator hosts = host.globalMatch(output);
+    while (hosts.hasNext())
+        shown.host = hosts.next().captured(1);
+    QRegularExpressionMatchIterator keys = key.globalMatch(QString(output).replace(CR, QLatin1Char('\n')));
+    while (keys.hasNext()) {
+        const QRegularExpressionMatch match = keys.next();
+        shown.keyType = match.captured(1);
+        shown.fingerprint = match.captured(2);
+    }
+    return shown;
+}
+
 RunVerdict verdict(const QString &output, int exitStatus)
 {
+    bool loggedIn = false;
+    const QStringList preamble = beforeLogin(output, loggedIn);
+    if (anyContains(preamble, QLatin1String("REMOTE HOST IDENTIFICATION HAS CHANGED")))
+        return RunVerdict::HostKeyChanged;
+    if (anyContains(preamble, QLatin1String("Host key verification failed")))
+        return RunVerdict::HostNotTrusted;
+    if ((!loggedIn && !preamble.isEmpty() && isPasswordPrompt(preamble.last())) || refusedPasswords(preamble))
+        return RunVerdict::AuthenticationFailed;
+    if (cannotConnect(preamble))
+        return RunVerdict::CannotConnect;
     if (afterRecordStart(output, QLatin1String("rsync error:")))
         return RunVerdict::Failed;
-    if (isPasswordPrompt(output.mid(output.lastIndexOf(CR) + 1)))
-        return RunVerdict::AuthenticationFailed;
-    if (output.contains(QLatin1String("port 22: Operation timed out"), Qt::CaseInsensitive))
-        return RunVerdict::CannotConnect;
     if (exitStatus != 0 && exitStatus != 24)
         return RunVerdict::Failed;
     return RunVerdict::Succeeded;

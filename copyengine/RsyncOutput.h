@@ -17,6 +17,20 @@ bool isLogin(const QString &record);
 // The end of the output asks for a password: it holds "password:".
 bool isPasswordPrompt(const QString &tail);
 
+// The key of a computer that ssh has not seen before, as ssh shows it.
+struct HostKey
+{
+    QString host;        // as ssh names it: "office.example (10.0.0.9)"
+    QString keyType;     // "ED25519", "ECDSA", "RSA"
+    QString fingerprint; // "SHA256:…"
+
+    bool operator==(const HostKey &) const = default;
+};
+// When the end of the output is ssh asking whether to go on connecting to a
+// computer it does not know, the key it shows in `output` (the run's output
+// so far); a part ssh did not show is left empty. None otherwise.
+std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &output);
+
 // For the last progress line of one transferred file, the file's size in bytes:
 // the number in front of " 100%" in a record that holds " (xfr#" (rsync 3) or
 // " (xfer#" (rsync 2.6); digits may be grouped ("1,234,567"). None for any
@@ -27,12 +41,23 @@ std::optional<qint64> transferredBytes(const QString &record);
 // the size of the files of the run; 0 when there is none.
 qint64 totalSize(const QString &output);
 
-enum class RunVerdict { Succeeded, Failed, AuthenticationFailed, CannotConnect };
-// How a finished run went, tested in this order: Failed when a record starts
-// with "rsync error:"; AuthenticationFailed when the output ends asking for a
-// password; CannotConnect when ssh could not reach the computer; Failed when
-// the exit status is neither 0 nor 24 (files that vanished meanwhile);
-// otherwise Succeeded.
+enum class RunVerdict {
+    Succeeded,
+    Failed,
+    AuthenticationFailed,
+    CannotConnect,
+    HostNotTrusted,
+    HostKeyChanged,
+};
+// How a finished run went. What ssh and sudo say before rsync begins (the
+// records before the login) comes first, so that rsync's own "rsync error:"
+// that follows it does not hide why: HostKeyChanged when ssh warns that the
+// computer's key has changed; HostNotTrusted when it refused the computer's
+// key; AuthenticationFailed when the output ends asking for a password, or
+// ssh or sudo gave up on the passwords; CannotConnect when ssh could not reach
+// the computer (refused, timed out, unknown name, no route). Then Failed when
+// a record starts with "rsync error:", or the exit status is neither 0 nor 24
+// (files that vanished meanwhile); otherwise Succeeded.
 RunVerdict verdict(const QString &output, int exitStatus);
 
 } // namespace RsyncOutput

@@ -78,6 +78,10 @@ QStringList arguments(const RsyncRun &run)
                           QStringLiteral("--progress"), QStringLiteral("--mkpath")};
     if (run.kind == DestKindComputer || run.kind == DestKindUserAccount)
         arguments << QStringLiteral("-e") << run.remoteShell;
+    // sudo runs the other side with no shell that would undo rsync's escapes
+    // in its paths: the paths go over rsync's own connection instead.
+    if (run.kind == DestKindUserAccount)
+        arguments << QStringLiteral("-s");
     const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
     arguments << source << target;
     if (run.dryRun)

@@ -29,7 +29,8 @@ bool isSingleFile(const QString &itemPath);
 // argument, unescaped: rsync protects the paths it hands to a remote side.
 //  - folder: <home>/<item>/ and <root>/<last name of item>/;
 //  - user account: <home>/<item>/ and env:<root>/<item>/, the remote shell
-//    running the other side as that account;
+//    running the other side as that account, the paths sent to it over
+//    rsync's connection ("-s");
 //  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
 //    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
 //    parent being "~" for an item directly in the home folder; an IPv6

@@ -57,6 +57,7 @@ F_Princ::F_Princ()
         const App *application = App::instance();
         return application ? application->MyResourcesFolder : QString();
     })
+    , m_engine(*this, app())
 {
     Layout();
     CreateControls();

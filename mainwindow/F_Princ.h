@@ -2,6 +2,8 @@
 
 #include "ActionBar.h"
 #include "ChooserGeometry.h"
+#include "CopyEngine.h"
+#include "CopyEngineHost.h"
 #include "DestinationList.h"
 #include "ListBox.h"
 #include "MainWindowServices.h"
@@ -39,9 +41,9 @@ class WindowBackground;
 // F_Princ_AddDestination.cpp (the add-destination button),
 // F_Princ_TopBar.cpp (presses on the destination-kind chooser),
 // F_Princ_Background.cpp (the window's own painting), F_Princ_ActionBar.cpp
-// (the action bar's buttons) and F_Princ_CopyState.cpp (what the window keeps
-// of a running copy).
-class F_Princ : public QWidget, public MainWindowServices
+// (the action bar's buttons) and F_Princ_Copy.cpp (what the copy engine
+// shows through the window).
+class F_Princ : public QWidget, public MainWindowServices, public CopyEngineHost
 {
     Q_OBJECT
 
@@ -176,23 +178,25 @@ public:
     bool AddDisabled = false;
     bool InfoDisabled = false;
 
-    // What the window keeps of a copy; the copy engine drives it.
-    // A copy is running.
-    bool Copying = false;
-    // The status line of the action bar, and the percentage given with it.
-    QString StatusValue;
-    QString PercentProgress;
-    // The direction of the copy: true from the destination to this computer.
-    bool DistantLocal = false;
+    // The copy: the engine runs it on this window, which keeps its entry
+    // points and shows its state (F_Princ_Copy.cpp).
+    CopyEngine &copyEngine() { return m_engine; }
     QProgressBar *ProgressBar2 = nullptr;
     // Starts a copy: true to copy from the destination, false to it.
-    void LaunchCopy(bool distantLocal);
-    // Shows a status in the action bar.
-    void StatusIt(const QString &status, const QString &percent);
-    // Ends a copy, with "Copy Completed" when `completed`.
-    void FinSync(bool completed);
+    void LaunchCopy(bool distant) { m_engine.LaunchCopy(distant); }
+    void StatusIt(const QString &status) { m_engine.StatusIt(status); }
+    // Ends a copy, with "Copy Completed" when `ok`.
+    void FinSync(bool ok) { m_engine.FinSync(ok); }
     // The copy's work list: the home-relative path of each item.
-    QStringList TmpPath() const override { return m_tmpPath; }
+    QStringList TmpPath() const override { return m_engine.TmpPath; }
+    // What the engine needs of the window.
+    void setProgressVisible(bool visible) override;
+    void setProgressMaximum(qint32 maximum) override;
+    void setProgressValue(qint32 value) override;
+    void refreshBottombar() override;
+    void refreshWindow() override;
+    void cleanDiscoveredComputers() override;
+    bool isDestination(int row) const override;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -254,5 +258,5 @@ private:
     DestinationList *m_listbox2 = nullptr;
 
     qint32 m_index = 0;
-    QStringList m_tmpPath; // filled by the copy engine
+    CopyEngine m_engine;
 };

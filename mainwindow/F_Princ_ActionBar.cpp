@@ -10,7 +10,7 @@
 
 ActionBar::State F_Princ::actionBarState() const
 {
-    return {m_index, Copying, GoDisabled, AddDisabled, InfoDisabled, BottombarButtons, StatusValue,
+    return {m_index, m_engine.Copying, GoDisabled, AddDisabled, InfoDisabled, BottombarButtons, m_engine.StatusValue,
             m_listBox3->width() + 6};
 }
 
@@ -41,8 +41,8 @@ void F_Princ::Bottombar_MouseDrag(int x, int y)
 void F_Princ::Bottombar_MouseUp(int x, int y)
 {
     if (BottombarButtons.GoLeftDown) {
-        if (Copying) {
-            StatusIt(QString(), QString());
+        if (m_engine.Copying) {
+            StatusIt(QString());
             FinSync(false);
         } else {
             LaunchCopy(true);

@@ -11,6 +11,7 @@
 #include "HUDPopupMenu.h"
 #include "HUDRadioButton.h"
 #include "PanelBottomBar.h"
+#include "PlacedControl.h"
 #include "Strings.h"
 #include "TransparentListbox.h"
 
@@ -19,14 +20,6 @@
 #include <QMenu>
 
 namespace {
-
-template <typename Control>
-Control *placed(Control *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(geometry);
-    return control;
-}
 
 QLineEdit *field(QWidget *parent, const char *name, const QRect &geometry, const QString &inputMask,
                  const QString &text)

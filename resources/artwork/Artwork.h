@@ -50,5 +50,7 @@ QList<Picture> destinationKindPictures();
 QList<Picture> actionBarPictures();
 // The step guide's pictures and the add-destination button under the destination list.
 QList<Picture> stepGuidePictures();
+// The picture of the credentials window.
+QList<Picture> copyEnginePictures();
 
 } // namespace Artwork

@@ -21,6 +21,7 @@ QList<Artwork::Picture> allPictures()
     pictures += Artwork::destinationKindPictures();
     pictures += Artwork::actionBarPictures();
     pictures += Artwork::stepGuidePictures();
+    pictures += Artwork::copyEnginePictures();
     return pictures;
 }
 

@@ -4,10 +4,14 @@
 
 #include <QList>
 #include <QStringList>
+#include <QWidget>
+
+#include <memory>
 
 // The window around a copy engine, as far as the engine sees it: a
 // destination kind, a destination list, and a progress bar whose every value
-// is kept.
+// is kept. Its widget is made on first use, so that tests without windows
+// need no QApplication.
 class FakeCopyHost : public CopyEngineHost
 {
 public:
@@ -27,8 +31,15 @@ public:
         int selected = -1;
     };
 
+    QWidget &widget() override
+    {
+        if (!m_widget)
+            m_widget = std::make_unique<QWidget>();
+        return *m_widget;
+    }
     qint32 Index() const override { return index; }
     ListBoxServices &Listbox2() override { return list; }
+    bool isDestination(int row) const override { return !notDestinations.contains(row); }
     void setProgressVisible(bool visible) override { progressVisible = visible; }
     void setProgressMaximum(qint32 maximum) override { progressMaximum = maximum; }
     void setProgressValue(qint32 value) override { progressValues.append(value); }
@@ -39,9 +50,13 @@ public:
 
     qint32 index = 0;
     Rows list;
+    QList<int> notDestinations;
     bool progressVisible = false;
     qint32 progressMaximum = 0;
     QList<qint32> progressValues;
     int enablingChecks = 0;
     int discoveryCleanings = 0;
+
+private:
+    std::unique_ptr<QWidget> m_widget;
 };

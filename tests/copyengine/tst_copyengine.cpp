@@ -3,10 +3,12 @@
 // read-only folder is read-only), which also logs in to its sshd.
 #include "CopyFixture.h"
 #include "DestKind.h"
+#include "LogLines.h"
 #include "ProgressScale.h"
 #include "ShellRun.h"
 #include "Strings.h"
 #include "TestFiles.h"
+#include "TBAppel.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -49,20 +51,6 @@ ino_t inodeOf(const QString &path)
 {
     struct stat status = {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
-}
-
-// True when `expected` appears in `messages` in this order, each as the start
-// of a message.
-bool inOrder(const QStringList &messages, const QStringList &expected, QString *missing)
-{
-    qsizetype next = 0;
-    for (const QString &message : messages) {
-        if (next < expected.size() && message.startsWith(expected[next]))
-            ++next;
-    }
-    if (next < expected.size())
-        *missing = expected[next];
-    return next == expected.size();
 }
 
 // The processes of a process group that have not ended, zombies left out.
@@ -120,6 +108,8 @@ private slots:
     void destinationRecordedAtStart();
     void copyThatCannotStart_data();
     void copyThatCannotStart();
+    void credentialsRefused_data();
+    void credentialsRefused();
     void stopThenCopyAgain_data();
     void stopThenCopyAgain();
     void failedCopy_data();
@@ -326,12 +316,21 @@ void TestCopyEngine::copyThatCannotStart_data()
     QTest::addColumn<qint32>("kind");
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("folderGone");
+    QTest::addColumn<bool>("usable"); // the selected row is one a copy can go to
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("no destination kind") << DestKindNone << -1 << false << QStringList();
-    QTest::newRow("no destination selected") << DestKindFolder << -1 << false << QStringList();
-    QTest::newRow("destination folder gone")
-        << DestKindFolder << 0 << true << QStringList{QStringLiteral("The file \"Backup\" doesn't seem to exist.")};
-    QTest::newRow("computer, no credentials to ask") << DestKindComputer << 0 << false << QStringList();
+    QTest::addColumn<QString>("reason"); // logged
+    const QString unselected = QStringLiteral("No destination is selected");
+    QTest::newRow("no destination kind")
+        << DestKindNone << -1 << false << true << QStringList() << QStringLiteral("No destination kind is chosen");
+    QTest::newRow("no destination selected") << DestKindFolder << -1 << false << true << QStringList() << unselected;
+    const QString gone = QStringLiteral("The file \"Backup\" doesn't seem to exist.");
+    QTest::newRow("destination folder gone") << DestKindFolder << 0 << true << true << QStringList{gone} << gone;
+    QTest::newRow("computer row that is no destination")
+        << DestKindComputer << 0 << false << false << QStringList() << unselected;
+    const QString notAnAddress =
+        QStringLiteral("\"-oProxyCommand=touch x\" is neither an IP address nor a host name. Copy Canceled.");
+    QTest::newRow("discovered computer whose address reads as an option")
+        << DestKindComputer << 0 << false << true << QStringList{notAnAddress} << notAnAddress;
 }
 
 void TestCopyEngine::copyThatCannotStart()
@@ -339,7 +338,9 @@ void TestCopyEngine::copyThatCannotStart()
     QFETCH(qint32, kind);
     QFETCH(int, row);
     QFETCH(bool, folderGone);
+    QFETCH(bool, usable);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, reason);
 
     CopyFixture copy;
     writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
@@ -348,12 +349,59 @@ void TestCopyEngine::copyThatCannotStart()
     if (folderGone)
         QVERIFY(QDir(backup).removeRecursively());
     if (kind == DestKindComputer)
-        copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+        copy.host.list.rows = {{QStringLiteral("Office - x"), QStringLiteral("Office"), QStringLiteral("-oProxyCommand=touch x")}};
     copy.host.index = kind;
     copy.host.list.selected = row;
+    if (!usable)
+        copy.host.notDestinations = {row};
 
     QVERIFY(copy.copy(false));
     verifyEndedBeforeAnyRun(copy, boxes);
+    QVERIFY(copy.messages().contains(reason));
+}
+
+void TestCopyEngine::credentialsRefused_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("box");
+    const auto notAName = [](const QString &name) {
+        return QStringLiteral("\"%1\" is not an account name. Copy Canceled.").arg(name);
+    };
+    const auto noOther = [](const QString &name) {
+        return QStringLiteral("There is no other account named \"%1\" on this computer. Copy Canceled.").arg(name);
+    };
+    const QString option = QStringLiteral("-oProxyCommand=touch x");
+    const QString userAndHost = QStringLiteral("bob@10.0.0.9");
+    QTest::newRow("computer, a name that reads as an option") << DestKindComputer << option << notAName(option);
+    QTest::newRow("computer, a user and a host") << DestKindComputer << userAndHost << notAName(userAndHost);
+    QTest::newRow("account, a uid") << DestKindUserAccount << QStringLiteral("#0") << notAName(QStringLiteral("#0"));
+    const QString self = TBAppel::UserName(true);
+    QTest::newRow("account, the current user") << DestKindUserAccount << self << noOther(self);
+    const QString none = QStringLiteral("brivel-nobody");
+    QTest::newRow("account, none of that name") << DestKindUserAccount << none << noOther(none);
+}
+
+// The credentials as the credentials window gives them: refused before anything runs.
+void TestCopyEngine::credentialsRefused()
+{
+    QFETCH(qint32, kind);
+    QFETCH(QString, user);
+    QFETCH(QString, box);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.host.index = kind;
+    copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    copy.host.list.selected = 0;
+    copy.engine.UserName = user;
+    copy.engine.password = QStringLiteral("secret");
+    copy.engine.Authed = true;
+
+    QVERIFY(copy.copy(false));
+    verifyEndedBeforeAnyRun(copy, {box});
+    QVERIFY(!copy.engine.Authed);
 }
 
 void TestCopyEngine::stopThenCopyAgain_data()

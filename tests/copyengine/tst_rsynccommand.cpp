@@ -131,15 +131,16 @@ void TestRsyncCommand::arguments_data()
     // Another account: the same place below its home, its side run through sudo.
     QTest::newRow("user account, send")
         << DestKindUserAccount << false << mail << false
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("/home/u/Library/Mail/"),
+        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"), QStringLiteral("/home/u/Library/Mail/"),
                     QStringLiteral("env:/home/other/Library/Mail/")});
     QTest::newRow("user account, receive, dry run")
         << DestKindUserAccount << true << mail << true
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("env:/home/other/Library/Mail/"),
+        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"), QStringLiteral("env:/home/other/Library/Mail/"),
                     QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("--dry-run")});
     QTest::newRow("user account, .plist")
         << DestKindUserAccount << false << plist << false
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
+        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"),
+                    QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
                     QStringLiteral("env:/home/other/Library/Preferences/com.example.Mail.PLIST")});
 }
 
@@ -212,7 +213,7 @@ void TestRsyncCommand::scheduledArguments_data()
     const QString documents = QStringLiteral("Documents");
     const QString addressBook = QStringLiteral("Library/Application Support/AddressBook");
     const QStringList ssh = {QStringLiteral("-e"), ScheduledSsh};
-    const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo};
+    const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo, QStringLiteral("-s")};
 
     QTest::newRow("folder, folder") << "folder" << mail << options({"/home/u/Library/Mail/", "/backup/Macs/Mail/"});
     QTest::newRow("folder, .PLIST file")

@@ -50,6 +50,7 @@ Reading read(const QString &output, qsizetype pieceSize)
 } // namespace
 
 Q_DECLARE_METATYPE(RunVerdict)
+Q_DECLARE_METATYPE(std::optional<RsyncOutput::HostKey>)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<qint32>)
 
@@ -60,11 +61,15 @@ class TestRsyncOutput : public QObject
 private slots:
     void recordedRuns_data();
     void recordedRuns();
+    void recordedRefusals_data();
+    void recordedRefusals();
     void promptWaitsInTheTail();
     void login_data();
     void login();
     void passwordPrompt_data();
     void passwordPrompt();
+    void hostKeyQuestion_data();
+    void hostKeyQuestion();
     void transferredBytes_data();
     void transferredBytes();
     void totalSize_data();
@@ -129,6 +134,33 @@ void TestRsyncOutput::recordedRuns()
     QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
 }
 
+void TestRsyncOutput::recordedRefusals_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<RunVerdict>("verdict");
+    // Each ends with "rsync error:", which must not hide why.
+    QTest::newRow("host key refused") << QStringLiteral("host-key-refused.txt") << 255 << RunVerdict::HostNotTrusted;
+    QTest::newRow("host key changed") << QStringLiteral("host-key-changed.txt") << 255 << RunVerdict::HostKeyChanged;
+    QTest::newRow("ssh, wrong passwords") << QStringLiteral("ssh-refused-passwords.txt") << 255
+                                          << RunVerdict::AuthenticationFailed;
+    QTest::newRow("sudo, wrong passwords") << QStringLiteral("sudo-refused-passwords.txt") << 12
+                                           << RunVerdict::AuthenticationFailed;
+    QTest::newRow("connection refused") << QStringLiteral("connection-refused.txt") << 255 << RunVerdict::CannotConnect;
+    QTest::newRow("unknown host name") << QStringLiteral("unknown-host.txt") << 255 << RunVerdict::CannotConnect;
+}
+
+// Runs that never logged in, as ssh and sudo ended them.
+void TestRsyncOutput::recordedRefusals()
+{
+    QFETCH(QString, file);
+    QFETCH(int, exitStatus);
+    QFETCH(RunVerdict, verdict);
+    const QString output = recorded(file);
+    QCOMPARE(read(output, 7).logins, 0);
+    QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
+}
+
 void TestRsyncOutput::promptWaitsInTheTail()
 {
     OutputRecords records;
@@ -178,6 +210,37 @@ void TestRsyncOutput::passwordPrompt()
     QFETCH(QString, tail);
     QFETCH(bool, prompt);
     QCOMPARE(RsyncOutput::isPasswordPrompt(tail), prompt);
+}
+
+void TestRsyncOutput::hostKeyQuestion_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<std::optional<RsyncOutput::HostKey>>("key");
+    // The recorded question, up to where ssh waits for the answer.
+    const QString refused = recorded(QStringLiteral("host-key-refused.txt"));
+    const QString asked = refused.left(refused.indexOf(QLatin1String("[fingerprint])? ")) + 16);
+    QTest::newRow("OpenSSH 9, ED25519")
+        << asked
+        << std::optional(RsyncOutput::HostKey{QStringLiteral("[127.0.0.1]:2223 ([127.0.0.1]:2223)"), QStringLiteral("ED25519"),
+                                               QStringLiteral("SHA256:tl75pAY7NEsrYaSyK6TaEZOfmneWg+9ADcTPhXuD+T4")});
+    QTest::newRow("an older ssh, RSA")
+        << QStringLiteral("The authenticity of host 'office.example (10.0.0.9)' can't be established.\r\n"
+                          "RSA key fingerprint is 12:f8:7e:78:61:b4:bf:e2:de:24:15:96:4e:d4:72:53.\r\n"
+                          "Are you sure you want to continue connecting (yes/no)? ")
+        << std::optional(RsyncOutput::HostKey{QStringLiteral("office.example (10.0.0.9)"), QStringLiteral("RSA"),
+                                               QStringLiteral("12:f8:7e:78:61:b4:bf:e2:de:24:15:96:4e:d4:72:53")});
+    QTest::newRow("answered already") << asked + QStringLiteral("\r\nWarning: Permanently added") << std::optional<RsyncOutput::HostKey>();
+    QTest::newRow("a password prompt") << QStringLiteral("bob@10.0.0.9's password: ") << std::optional<RsyncOutput::HostKey>();
+}
+
+// The question is the output's unfinished tail; what it shows comes before.
+void TestRsyncOutput::hostKeyQuestion()
+{
+    QFETCH(QString, output);
+    QFETCH(std::optional<RsyncOutput::HostKey>, key);
+    OutputRecords records;
+    records.add(output);
+    QCOMPARE(RsyncOutput::hostKeyQuestion(records.tail(), output), key);
 }
 
 void TestRsyncOutput::transferredBytes_data()
@@ -245,14 +308,25 @@ void TestRsyncOutput::verdict_data()
     QTest::newRow("files vanished") << QStringLiteral("file has vanished: \"/home/u/x\"\r\n") << 24
                                     << RunVerdict::Succeeded;
     QTest::newRow("rsync error") << error << 0 << RunVerdict::Failed;
-    QTest::newRow("failure without rsync error, such as a refused sudo")
-        << QStringLiteral("sudo: 2 incorrect password attempts\r\n") << 1 << RunVerdict::Failed;
+    QTest::newRow("failure without rsync error, such as a refused sudo rule")
+        << QStringLiteral("Sorry, user bob is not allowed to execute '/usr/bin/env rsync' as alice.\r\n") << 1
+        << RunVerdict::Failed;
     QTest::newRow("a file named rsync error") << QStringLiteral("\nnotes/rsync error: why.txt\r\n") << 0
                                               << RunVerdict::Succeeded;
     QTest::newRow("ends asking for a password") << prompt << 0 << RunVerdict::AuthenticationFailed;
     QTest::newRow("time-out") << timeout << 0 << RunVerdict::CannotConnect;
-    QTest::newRow("rsync error before time-out") << timeout + error << 255 << RunVerdict::Failed;
-    QTest::newRow("rsync error before password prompt") << error + prompt << 255 << RunVerdict::Failed;
+    QTest::newRow("time-out, then rsync error") << timeout + error << 255 << RunVerdict::CannotConnect;
+    QTest::newRow("rsync error, then a password prompt") << error + prompt << 255 << RunVerdict::AuthenticationFailed;
+    // After the login only rsync speaks: the names of the files it copies.
+    const QString login = QStringLiteral("sending incremental file list\r\n");
+    QTest::newRow("a file named after a connection failure")
+        << login + QStringLiteral("ssh: Connection refused\r\n") << 0 << RunVerdict::Succeeded;
+    QTest::newRow("a file named after a refusal")
+        << login + QStringLiteral("Host key verification failed.\r\nPermission denied (publickey).\r\n") << 0
+        << RunVerdict::Succeeded;
+    QTest::newRow("a file that may not be written")
+        << login + QStringLiteral("rsync: [receiver] mkstemp \"/b/.x\" failed: Permission denied (13)\r\n") + error
+        << 23 << RunVerdict::Failed;
     QTest::newRow("killed") << QStringLiteral("sending incremental file list\r\n") << 137 << RunVerdict::Failed;
 }
 

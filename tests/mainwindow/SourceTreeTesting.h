@@ -4,6 +4,7 @@
 #include "SourceTree.h"
 
 #include <QStringList>
+#include <QtTest>
 
 // Catalogue applications and added folders for the source tables, after the
 // built-in applications that the start-up put there.
@@ -37,4 +38,10 @@ inline QStringList rows(const SourceTree &tree)
                              .arg(tree.Cell(row, 0), tree.Cell(row, 1), tree.RowTag(row).toString(),
                                   tree.CellCheck(row, 0) ? QStringLiteral("x") : QString()));
     return described;
+}
+
+// Clicks the check box of row `row` at its centre.
+inline void clickCheckBox(SourceTree &tree, int row)
+{
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.checkBoxRect(row).center());
 }

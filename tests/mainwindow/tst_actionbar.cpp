@@ -35,7 +35,7 @@ struct Scene
         factories.inspector = [this] { return &inspector; };
         setAuxiliaryWindowFactories(factories);
         window.GoDisabled = goDisabled;
-        window.Copying = copying;
+        window.copyEngine().Copying = copying;
     }
 
     TestHome home;
@@ -82,21 +82,24 @@ Button held(const ActionBarButtons &buttons)
 
 // The release acts on the button held, and only on it; the two copy buttons
 // show through the direction of the copy they start, so it is set to the
-// other one before. Every button is released after it.
+// other one before. With no destination kind shown, a copy they start ends
+// at once. Every button is released after it.
 void releaseActsOn(Scene &scene, const QPoint &at, Button expected)
 {
     class F_Princ &window = scene.window;
-    const bool copying = window.Copying;
-    window.DistantLocal = expected != Button::Left;
-    window.StatusValue = QStringLiteral("status");
+    CopyEngine &engine = window.copyEngine();
+    const bool copying = engine.Copying;
+    engine.DistantLocal = expected != Button::Left;
+    engine.StatusValue = QStringLiteral("status");
     QTest::mouseRelease(window.Bottombar, Qt::LeftButton, {}, at);
     QCOMPARE(window.ContextualMenu1->isVisible(), expected == Button::Add);
     QCOMPARE(scene.inspector.shown, expected == Button::Info ? 1 : 0);
     const bool stopped = copying && expected == Button::Left;
-    QCOMPARE(window.Copying, copying && !stopped);
-    QCOMPARE(window.StatusValue, stopped ? QString() : QStringLiteral("status"));
+    const bool started = !copying && (expected == Button::Left || expected == Button::Right);
+    QCOMPARE(engine.Copying, copying && !stopped);
+    QCOMPARE(engine.StatusValue, stopped ? QString() : started ? QStringLiteral("Copy Canceled") : QStringLiteral("status"));
     if (!copying)
-        QCOMPARE(window.DistantLocal, expected != Button::Right);
+        QCOMPARE(engine.DistantLocal, expected != Button::Right);
     QCOMPARE(held(window.BottombarButtons), Button::None);
     QVERIFY(!window.BottombarButtons.AddDragging && !window.BottombarButtons.InfoDragging
             && !window.BottombarButtons.GoLeftDragging && !window.BottombarButtons.GoRightDragging);
@@ -284,8 +287,8 @@ private slots:
     {
         Scene scene;
         class F_Princ &window = scene.window;
-        window.Copying = true;
-        window.StatusIt(QStringLiteral("Preparing copy"), QString());
+        window.copyEngine().Copying = true;
+        window.StatusIt(QStringLiteral("Preparing copy"));
         const Layout copying = window.Bottombar->layout();
         QVERIFY(!copying.twoButtons);
         QCOMPARE(window.ProgressBar2->geometry(), QRect(726 - 44 - copying.GoWidth - 100, 399, 100, 13));
@@ -350,7 +353,7 @@ private slots:
     {
         Scene scene;
         class F_Princ &window = scene.window;
-        window.StatusIt(QStringLiteral("Preparing copy"), QString());
+        window.StatusIt(QStringLiteral("Preparing copy"));
         activate(window);
         QImage bar = painted(*window.Bottombar);
         QCOMPARE(bar.pixelColor(10, 0), QColor(104, 104, 104));

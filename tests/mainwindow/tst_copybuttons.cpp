@@ -52,7 +52,7 @@ private slots:
         window.TopBarGoesToIndex(kind);
         if (kind == 0)
             window.Listbox2().AddRow({QStringLiteral("left over")});
-        window.Copying = copying;
+        window.copyEngine().Copying = copying;
 
         const QString profiles = AppSupFold() + QStringLiteral("/Profiles.xml");
         QFile::remove(profiles);
@@ -94,17 +94,17 @@ private slots:
         class F_Princ window;
         window.TopBarGoesToIndex(2);
         window.Listbox2().setListIndex(0);
-        window.Copying = true;
+        window.copyEngine().Copying = true;
         window.CheckPB1Enabling();
         QVERIFY(window.GoDisabled);
         window.ProgressBar2->setMaximum(100);
         window.ProgressBar2->setValue(40);
         window.ProgressBar2->show();
-        window.StatusIt(QStringLiteral("Stop pressed"), QString());
+        window.StatusIt(QStringLiteral("Stop pressed"));
 
         window.FinSync(completed);
-        QVERIFY(!window.Copying);
-        QCOMPARE(window.StatusValue, status);
+        QVERIFY(!window.copyEngine().Copying);
+        QCOMPARE(window.copyEngine().StatusValue, status);
         QVERIFY(window.ProgressBar2->isHidden());
         QCOMPARE(window.ProgressBar2->maximum(), 0);
         QCOMPARE(window.ProgressBar2->value(), 0);

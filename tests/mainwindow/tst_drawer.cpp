@@ -1,3 +1,4 @@
+#include "DestinationKindChooser.h"
 #include "F_Princ.h"
 
 #include "DestinationKindChooser.h"

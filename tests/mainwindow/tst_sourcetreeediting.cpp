@@ -53,16 +53,6 @@ public:
     int shown = 0;
 };
 
-QPoint checkBoxCentre(const SourceTree &tree, int row)
-{
-    return tree.checkBoxRect(row).center();
-}
-
-void clickCheckBox(SourceTree &tree, int row)
-{
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, checkBoxCentre(tree, row));
-}
-
 // Chooses the add menu's item with that text; fails when there is none.
 void chooseMenuItem(class F_Princ &window, const QString &text)
 {

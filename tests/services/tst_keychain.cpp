@@ -3,18 +3,9 @@
 #include "KeyChain.h"
 #include "TestServices.h"
 
-#include <QUuid>
 #include <QtTest>
 
-namespace {
-
-// Services unique to one test, as the keyring lives for the whole run.
-QString uniqueService(const QString &stem)
-{
-    return stem + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(8);
-}
-
-} // namespace
+using TestServices::uniqueService;
 
 class TestKeyChain : public QObject
 {

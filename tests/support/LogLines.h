@@ -4,15 +4,35 @@
 
 #include <QStringList>
 
-// The messages the application logged after the first `from` characters of
-// its log, without their time stamps.
-inline QStringList loggedMessages(const App &app, qsizetype from = 0)
+// The messages of a log's text, without their time stamps.
+inline QStringList messagesOf(const QString &log)
 {
     QStringList messages;
-    for (const QString &line : app.TheLog.mid(from).split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
+    for (const QString &line : log.split(QLatin1Char('\r'), Qt::SkipEmptyParts)) {
         // "YYYY-MM-DD HH:MM:SS: " is 21 characters.
         if (line.size() >= 21 && line[4] == QLatin1Char('-') && line.mid(19, 2) == QLatin1String(": "))
             messages.append(line.mid(21));
     }
     return messages;
+}
+
+// The messages the application logged after the first `from` characters of
+// its log, without their time stamps.
+inline QStringList loggedMessages(const App &app, qsizetype from = 0)
+{
+    return messagesOf(app.TheLog.mid(from));
+}
+
+// True when `expected` appears in `messages` in this order, each as the start
+// of a message; otherwise `missing` is the first one that does not.
+inline bool inOrder(const QStringList &messages, const QStringList &expected, QString *missing)
+{
+    qsizetype next = 0;
+    for (const QString &message : messages) {
+        if (next < expected.size() && message.startsWith(expected[next]))
+            ++next;
+    }
+    if (next < expected.size())
+        *missing = expected[next];
+    return next == expected.size();
 }

@@ -13,5 +13,8 @@ QString setting(const char *variable);
 // Why `service` is missing, for a failure message: the reason with-services
 // recorded in `errorVariable`, or that the test was not started through it.
 QByteArray whyMissing(const char *service, const char *errorVariable);
+// A keychain service name of one test's own, as the keyring lives for the
+// whole run: `stem` and a random suffix.
+QString uniqueService(const QString &stem);
 
 } // namespace TestServices

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QList>
 #include <QWidget>
 #include <QtTest>
@@ -22,6 +23,13 @@ inline void click(QWidget *window, const char *name)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
 }
 
+// Types `text` into `field` in place of what it held.
+inline void typeInto(QLineEdit *field, const QString &text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+}
+
 // The open windows of that class.
 template <typename Window>
 QList<Window *> windowsOf()
@@ -31,4 +39,15 @@ QList<Window *> windowsOf()
         if (auto *found = qobject_cast<Window *>(window))
             windows << found;
     return windows;
+}
+
+// The windows of that class that are shown.
+template <typename Window>
+QList<Window *> shownWindowsOf()
+{
+    QList<Window *> shown;
+    for (Window *window : windowsOf<Window>())
+        if (window->isVisible())
+            shown << window;
+    return shown;
 }

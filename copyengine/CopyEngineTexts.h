@@ -1,0 +1,20 @@
+#pragma once
+
+#include "RsyncOutput.h"
+
+#include <QString>
+
+// The copy engine's own texts, localised, with their English defaults.
+namespace CopyEngineTexts {
+
+// The question about a computer's key that ssh has not seen before.
+QString TrustHostKeyStr(const RsyncOutput::HostKey &key);
+// Status lines of copies that ssh ended.
+QString HostNotTrustedStr();
+QString HostKeyChangedStr();
+// Refusals of a copy before anything runs, with the value refused.
+QString NotAnAddressStr(const QString &address);
+QString NotAnAccountNameStr(const QString &name);
+QString NoOtherAccountStr(const QString &name);
+
+} // namespace CopyEngineTexts

@@ -1,0 +1,60 @@
+// The credentials window's buttons: Cancel ends the copy, Connect gives it
+// the credentials and starts its next step.
+
+#include "F_Auth.h"
+
+#include "CopyEngine.h"
+#include "KeyChain.h"
+#include "LogValue.h"
+#include "Prompt.h"
+#include "Strings.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+void F_Auth::reject()
+{
+    PushButton1_Action();
+}
+
+// A copy without credentials has nothing to run: it ends.
+void F_Auth::PushButton1_Action()
+{
+    m_engine.log(QStringLiteral("No credentials were given"));
+    m_engine.StatusIt(Strings::CopyCanceledStr());
+    m_engine.FinSync(false);
+    done(Rejected);
+}
+
+void F_Auth::PushButton2_Action()
+{
+    const QString name = EditField1->text();
+    const QString password = EditField2->text();
+    if (name.isEmpty()) {
+        prompt().message(Strings::SpecifyUsernameStr());
+        return;
+    }
+    if (password.isEmpty()) {
+        prompt().message(Strings::SpecifyPasswordStr());
+        return;
+    }
+    if (CheckBox1->isChecked()) {
+        m_engine.log(QStringLiteral("Keep the password in the keychain"));
+        // An item kept already is never replaced.
+        if (KeyChainCount() > 0) {
+            try {
+                KeyChain::AddPassword({m_engine.bonjourName, name}, password);
+            } catch (const KeyChainException &error) {
+                m_engine.log(QStringLiteral("The password was not kept in the keychain: ")
+                             + logValue(QString::fromStdString(error.what())));
+            }
+        }
+    }
+    m_engine.UserName = name;
+    m_engine.password = password;
+    m_engine.log(QStringLiteral("Starting authenticating with username ") + logValue(name));
+    // Set first: a step that ends the copy at once clears it again.
+    m_engine.Authed = true;
+    done(Accepted);
+    m_engine.runAuthedStep();
+}
