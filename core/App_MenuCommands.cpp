@@ -7,9 +7,9 @@
 #include "AuxiliaryWindows.h"
 #include "DefaultApplication.h"
 #include "LocalizedText.h"
+#include "LogFolder.h"
 #include "MainWindowServices.h"
 #include "Prompt.h"
-#include "SpecialFolders.h"
 #include "Strings.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ bool App::_FichierShowlog_Action()
 {
     // The log folder, not the day's file: the file manager shows every day's log.
     // Without one, the user learns where the logs are.
-    const QString folder = SpecialFolders::logs() + QStringLiteral("/Brivel");
+    const QString folder = LogFolder();
     openWithDefaultApplication(folder, [folder] {
         prompt().message(QString(localizedText("App.LogFolderNotOpenedStr",
                                                "The log folder could not be opened. The logs are in:\n%1"))

@@ -1,5 +1,7 @@
 #include "XmlTree.h"
 
+#include "XmlMarkupBounds.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -119,17 +121,12 @@ class TreeBuilder
     using Span = XmlTreeData::Span;
 
 public:
-    // The tree's text may not grow beyond `textLimit` characters.
-    TreeBuilder(XmlTreeData &tree, qsizetype textLimit) : m_tree(tree), m_textLimit(textLimit) {}
-
-    // Without entities of its own a file holds at least a byte for each
-    // character of its text; entities of a document type can make far more.
-    bool tooMuchText() const { return m_tree.text.size() > m_textLimit; }
+    explicit TreeBuilder(XmlTreeData &tree) : m_tree(tree) {}
 
     Span keep(QStringView text)
     {
         const Span span{qint32(m_tree.text.size()), qint32(text.size())};
-        append(text);
+        m_tree.text += text;
         return span;
     }
 
@@ -159,18 +156,11 @@ public:
         if (span.size == 0)
             span.start = qint32(m_tree.text.size());
         span.size += qint32(text.size());
-        append(text);
+        m_tree.text += text;
     }
 
 private:
-    void append(QStringView text)
-    {
-        if (!tooMuchText())
-            m_tree.text += text;
-    }
-
     XmlTreeData &m_tree;
-    qsizetype m_textLimit;
 };
 
 } // namespace
@@ -201,9 +191,14 @@ XmlDocument XmlDocument::read(const QString &path)
         document.error = QStringLiteral("larger than %1 bytes").arg(maximumSize);
         return document;
     }
+    // Without declarations of a document type nothing expands: the tree's
+    // text is no longer than the file.
+    document.error = markupBeyondBounds(bytes, maximumAttributes);
+    if (!document.error.isEmpty())
+        return document;
 
     auto tree = std::make_shared<XmlTreeData>();
-    TreeBuilder builder(*tree, bytes.size());
+    TreeBuilder builder(*tree);
     QXmlStreamReader xml(bytes);
     QList<OpenElement> open;
     bool firstNodeSeen = false; // a node at the document's top level has been read
@@ -252,8 +247,6 @@ XmlDocument XmlDocument::read(const QString &path)
         default:
             break;
         }
-        if (builder.tooMuchText())
-            xml.raiseError(QStringLiteral("its entities expand to more text than the file holds"));
     }
 
     if (xml.hasError()) {

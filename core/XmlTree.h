@@ -72,6 +72,10 @@ struct XmlDocument
     static constexpr qint64 maximumSize = 8 * 1024 * 1024;
     // The program's files go three levels deep; a deeper file is not its own.
     static constexpr int maximumDepth = 16;
+    // The program's elements hold at most eleven attributes. Checking that an
+    // element's attributes differ takes time that grows with the square of
+    // their number, so a file with more on one element is not read.
+    static constexpr int maximumAttributes = 64;
 
     enum class Status { Missing, Unreadable, Malformed, Parsed };
     Status status = Status::Missing;

@@ -5,7 +5,6 @@
 #include <QDBusPendingReply>
 #include <QTimer>
 
-
 namespace {
 
 const QString avahiService = QStringLiteral("org.freedesktop.Avahi");

@@ -19,9 +19,10 @@ class QDBusPendingCallWatcher;
 // address; Browsing_Removed(i) comes when the service has disappeared, while
 // it is still at position i, and the service leaves the list right after.
 //
-// The list holds at most maximumServices services (others are passed over
-// until there is room), and at most maximumResolving resolutions are asked
-// of Avahi at once; the others wait their turn.
+// The list holds at most maximumServices services: one found while it is
+// full is passed over, and listed only if Avahi announces it again once there
+// is room. At most maximumResolving resolutions are asked of Avahi at once;
+// the others wait their turn.
 //
 // Without Avahi (no system bus, or no daemon on it) browsing starts nothing,
 // raises no event and emits unavailable() once with the reason, for the

@@ -58,6 +58,20 @@ QByteArray nested(Kind kind, int levels)
         + "</" + rootOf(kind) + ">";
 }
 
+// `pattern` repeated with %1 from 1 to `count`.
+QByteArray numbered(const char *pattern, int count)
+{
+    QByteArray repeated;
+    for (int n = 1; n <= count; ++n)
+        repeated += QByteArray(pattern).replace("%1", QByteArray::number(n));
+    return repeated;
+}
+
+QByteArray utf16(const QString &text)
+{
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
 // A start with one data file in place, as far as the main window's loading of
 // the profiles.
 struct StartWithFile
@@ -114,13 +128,33 @@ private slots:
             << Kind::Destinations << nested(Kind::Destinations, 100000) << tooDeep;
         QTest::newRow("profiles nested 100000 deep") << Kind::Profiles << nested(Kind::Profiles, 100000) << tooDeep;
         QTest::newRow("one level too deep") << Kind::Sources << nested(Kind::Sources, XmlDocument::maximumDepth) << tooDeep;
-        // A few kilobytes whose entities make gigabytes.
+        // Declarations of a document type make reading cost without bound: a
+        // few kilobytes whose entities make gigabytes, attribute defaults
+        // whose reading takes time that grows with the square of their number.
+        const QString declarations = QStringLiteral("its document type holds declarations");
         QTest::newRow("destinations whose entities expand")
             << Kind::Destinations
             << "<!DOCTYPE Brivel-Destinations [<!ENTITY e \"" + QByteArray(4000, 'x')
                    + "\">]><Brivel-Destinations><IP><Address>" + QByteArray("&e;").repeated(1000)
                    + "</Address></IP></Brivel-Destinations>"
-            << QStringLiteral("its entities expand to more text than the file holds");
+            << declarations;
+        QTest::newRow("profiles with many attribute defaults")
+            << Kind::Profiles << "<!DOCTYPE Brivel-Profiles [<!ATTLIST Profile" + numbered(" a%1 CDATA \"x\"", 200000)
+                   + ">]><Brivel-Profiles><Profile/></Brivel-Profiles>"
+            << declarations;
+        // So do many attributes of one element.
+        const QString attributes = QStringLiteral("an element holds more than %1 attributes").arg(XmlDocument::maximumAttributes);
+        QTest::newRow("sources with an element of many attributes")
+            << Kind::Sources << "<Brivel-Sources" + numbered(" a%1=\"\"", 200000) + "/>" << attributes;
+        QTest::newRow("one attribute too many")
+            << Kind::Sources << "<Brivel-Sources><App" + numbered(" a%1='='", XmlDocument::maximumAttributes + 1)
+                   + "/></Brivel-Sources>"
+            << attributes;
+        // Markup counted byte by byte holds no zero byte: UTF-16 could hide it.
+        QTest::newRow("preferences in UTF-16")
+            << Kind::Preferences
+            << "\xff\xfe" + utf16(QStringLiteral("<com.pertwick.brivel.plist><a b=\"\u2200\" c=\"\"/></com.pertwick.brivel.plist>"))
+            << QStringLiteral("it holds a zero byte");
         // Well-formed, and one byte above the limit.
         const QByteArray start = "<" + rootOf(Kind::Preferences) + ">";
         const QByteArray end = "</" + rootOf(Kind::Preferences) + ">";
@@ -148,10 +182,23 @@ private slots:
         QVERIFY(start.started.app.hasOpened());
     }
 
-    void theDeepestReadableFileIsRead()
+    void filesWithinTheLimitsAreRead_data()
     {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("the deepest") << nested(Kind::Sources, XmlDocument::maximumDepth - 1);
+        QTest::newRow("the most attributes, and marks like them elsewhere")
+            << "<?xml version=\"1.0\"?><Brivel-Sources" + numbered(" a%1='>=\"'", XmlDocument::maximumAttributes)
+                   + "><!-- = [ ' --><?a b='?><![CDATA[" + QByteArray("<a b=>").repeated(100) + "]]>=[</Brivel-Sources>";
+        QTest::newRow("a document type without declarations")
+            << QByteArray("<!DOCTYPE Brivel-Sources PUBLIC \"-//Example//DTD 1.0//EN\" \"http://example.com/a[1]>.dtd\">"
+                          "<Brivel-Sources/>");
+    }
+
+    void filesWithinTheLimitsAreRead()
+    {
+        QFETCH(QByteArray, content);
         TestHome home;
-        writeFile(pathOf(Kind::Sources), nested(Kind::Sources, XmlDocument::maximumDepth - 1));
+        writeFile(pathOf(Kind::Sources), content);
         const XmlDocument document = XmlDocument::read(pathOf(Kind::Sources));
         QCOMPARE(document.status, XmlDocument::Status::Parsed);
         QVERIFY(document.root);
