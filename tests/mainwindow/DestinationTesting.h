@@ -29,8 +29,10 @@ inline void showKind(class F_Princ &window, qint32 kind)
     QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
 }
 
-// Clicks row `row` of the destination list at its centre.
+// Scrolls row `row` of the destination list into view, as a user would on a
+// computer with many accounts, and clicks it at its centre.
 inline void clickRow(DestinationList &list, int row)
 {
+    list.scrollToItem(list.itemOfRow(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.rowRect(row).center());
 }
