@@ -15,7 +15,8 @@ void F_Princ::CheckPB1Enabling()
     application.SaveProfiles();
     STChecked = application.AppToDo.contains(true) || application.FolderToDo.contains(true);
     const int selected = m_listbox2->ListIndex();
-    GoDisabled = m_engine.Copying || !(STChecked && m_index > 0 && selected >= 0 && m_listbox2->isDestination(selected));
+    GoDisabled = m_engine.Copying
+        || !(STChecked && m_index > DestKindNone && selected >= 0 && m_listbox2->isDestination(selected));
     Bottombar->refresh();
     update();
 }

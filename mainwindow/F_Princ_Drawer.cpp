@@ -40,18 +40,20 @@ void F_Princ::refreshStatusStrip()
 
 bool F_Princ::isFolderAccountMove(qint32 kind) const
 {
-    return (kind == 1 && m_index == 3) || (kind == 3 && m_index == 1);
+    return (kind == DestKindFolder && m_index == DestKindUserAccount)
+        || (kind == DestKindUserAccount && m_index == DestKindFolder);
 }
 
 bool F_Princ::isNeighbourStep(qint32 kind) const
 {
-    return (m_index == 2 && (kind == 1 || kind == 3)) || (kind == 2 && (m_index == 1 || m_index == 3));
+    return (m_index == DestKindComputer && (kind == DestKindFolder || kind == DestKindUserAccount))
+        || (kind == DestKindComputer && (m_index == DestKindFolder || m_index == DestKindUserAccount));
 }
 
 void F_Princ::TopBarGoesToIndex(qint32 kind)
 {
     if (isFolderAccountMove(kind))
-        GoToIndex(2);
+        GoToIndex(DestKindComputer);
     GoToIndex(kind);
 }
 
@@ -60,12 +62,12 @@ void F_Princ::GoToIndex(qint32 kind)
     if (kind == m_index)
         return;
     OldIndex = m_index;
-    if (m_index == 0 || kind == 0) {
+    if (m_index == DestKindNone || kind == DestKindNone) {
         // The drawer opens or closes; Timermode alone says which.
         m_index = kind;
         setMode(*Timer1, 2);
     } else if (isNeighbourStep(kind)) {
-        if (kind == 2)
+        if (kind == DestKindComputer)
             StartIndex = m_index;
         m_index = kind;
         PercentValue = 0;
@@ -97,8 +99,8 @@ void F_Princ::Timer1_Action()
     } else {
         setMode(*Timer1, 0);
         Timermode = 0;
-        m_index = 0;
-        OldIndex = 0;
+        m_index = DestKindNone;
+        OldIndex = DestKindNone;
         // A kind chosen while the drawer closed is gone again: the buttons follow.
         CheckPB1Enabling();
     }
