@@ -229,8 +229,9 @@ private:
     };
     // A move between the folder and the user-account kinds, made only through kind 2.
     bool isFolderAccountMove(qint32 kind) const;
-    // A move from the kind shown to a neighbouring one.
-    bool isNeighbourStep(qint32 kind) const;
+    // Makes a press's or a switch's change: the kind shown, the highlight's
+    // move and the drawer's.
+    void switchKind(const ChooserGeometry::Change &change);
     void fillRows();
     void selectPending();
     ChosenDestination chosenDestination();

@@ -44,12 +44,6 @@ bool F_Princ::isFolderAccountMove(qint32 kind) const
         || (kind == DestKindUserAccount && m_index == DestKindFolder);
 }
 
-bool F_Princ::isNeighbourStep(qint32 kind) const
-{
-    return (m_index == DestKindComputer && (kind == DestKindFolder || kind == DestKindUserAccount))
-        || (kind == DestKindComputer && (m_index == DestKindFolder || m_index == DestKindUserAccount));
-}
-
 void F_Princ::TopBarGoesToIndex(qint32 kind)
 {
     if (isFolderAccountMove(kind))
@@ -62,17 +56,22 @@ void F_Princ::GoToIndex(qint32 kind)
     if (kind == m_index)
         return;
     OldIndex = m_index;
-    if (m_index == DestKindNone || kind == DestKindNone) {
-        // The drawer opens or closes; Timermode alone says which.
-        m_index = kind;
-        setMode(*Timer1, 2);
-    } else if (isNeighbourStep(kind)) {
-        if (kind == DestKindComputer)
-            StartIndex = m_index;
-        m_index = kind;
+    switchKind(ChooserGeometry::switchTo(chooserState(), kind));
+}
+
+// Whatever the change, the strip's text follows the kind shown and the
+// destination list is filled anew.
+void F_Princ::switchKind(const ChooserGeometry::Change &change)
+{
+    m_index = change.Index;
+    StartIndex = change.StartIndex;
+    if (change.step) {
         PercentValue = 0;
         setMode(*Timer2, 2);
     }
+    // A drawer already moving goes on in its direction: Timermode alone says which.
+    if (change.drawer)
+        setMode(*Timer1, 2);
     refreshStatusStrip();
     FillListBox();
 }
