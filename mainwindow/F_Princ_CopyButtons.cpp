@@ -17,6 +17,5 @@ void F_Princ::CheckPB1Enabling()
     const int selected = m_listbox2->ListIndex();
     GoDisabled = m_engine.Copying
         || !(STChecked && m_index > DestKindNone && selected >= 0 && m_listbox2->isDestination(selected));
-    Bottombar->refresh();
-    update();
+    refreshWindow();
 }
