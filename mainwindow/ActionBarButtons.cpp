@@ -2,8 +2,9 @@
 
 using ActionBarGeometry::Button;
 
-void ActionBarButtons::press(Button button)
+void ActionBarButtons::press(Button button, bool copying)
 {
+    copyingAtPress = copying;
     switch (button) {
     case Button::Add:
         AddDown = true;
@@ -32,4 +33,12 @@ void ActionBarButtons::drag(const std::function<bool(Button)> &over)
     InfoPressed = InfoDragging && over(Button::Info);
     GoLeftDown = GoLeftDragging && over(Button::Left);
     GoRightDown = !GoLeftDown && GoRightDragging && over(Button::Right);
+}
+
+void ActionBarButtons::follow(bool copying)
+{
+    if (copying == copyingAtPress)
+        return;
+    GoLeftDown = GoLeftDragging = false;
+    GoRightDown = GoRightDragging = false;
 }

@@ -25,6 +25,19 @@ qint32 startKind(const State &state)
     return state.StartIndex == DestKindFolder ? DestKindFolder : DestKindUserAccount;
 }
 
+bool areNeighbours(qint32 a, qint32 b)
+{
+    const auto outer = [](qint32 kind) { return kind == DestKindFolder || kind == DestKindUserAccount; };
+    return (a == DestKindComputer && outer(b)) || (b == DestKindComputer && outer(a));
+}
+
+// The highlight's move from the kind shown to its neighbour `kind`; a move to
+// the computers records the kind it starts from.
+Change stepTo(const State &state, qint32 kind)
+{
+    return {kind, kind == DestKindComputer ? state.Index : state.StartIndex, true, false};
+}
+
 // `resting` slid from the start kind's place toward the shown kind's.
 int slid(const State &state, const auto &resting)
 {
@@ -107,13 +120,9 @@ Layout layout(const State &state, int W, int highlightWidth)
     return result;
 }
 
-Press press(const State &state, qint32 Timermode, int x, int W)
+Change press(const State &state, qint32 Timermode, int x, int W)
 {
-    Press result{state.Index, state.StartIndex, false, false};
-    const auto stepTo = [&result](qint32 kind) {
-        result.Index = kind;
-        result.step = true;
-    };
+    Change result{state.Index, state.StartIndex, false, false};
     // The middles of the gaps between the kind shown and its neighbours.
     const qreal middleLeft = (W - kindPictureWidth) / 2.0 - 19;
     const qreal middleRight = (W - kindPictureWidth) / 2.0 + kindPictureWidth + 19;
@@ -130,27 +139,32 @@ Press press(const State &state, qint32 Timermode, int x, int W)
         result.drawer = true;
         break;
     case DestKindFolder:
-        if (x > 177) {
-            result.StartIndex = DestKindFolder;
-            stepTo(DestKindComputer);
-        }
+        if (x > 177)
+            result = stepTo(state, DestKindComputer);
         break;
     case DestKindComputer:
         if (x < middleLeft)
-            stepTo(DestKindFolder);
+            result = stepTo(state, DestKindFolder);
         else if (x > middleRight)
-            stepTo(DestKindUserAccount);
+            result = stepTo(state, DestKindUserAccount);
         break;
     case DestKindUserAccount:
-        if (x < W - 30 - kindPictureWidth - 19) {
-            result.StartIndex = DestKindUserAccount;
-            stepTo(DestKindComputer);
-        }
+        if (x < W - 30 - kindPictureWidth - 19)
+            result = stepTo(state, DestKindComputer);
         break;
     default:
         break;
     }
     return result;
+}
+
+Change switchTo(const State &state, qint32 kind)
+{
+    if (state.Index == DestKindNone || kind == DestKindNone)
+        return {kind, state.StartIndex, false, true};
+    if (areNeighbours(state.Index, kind))
+        return stepTo(state, kind);
+    return {state.Index, state.StartIndex, false, false};
 }
 
 } // namespace ChooserGeometry

@@ -66,8 +66,8 @@ qreal restingStripX(qint32 kind, int W);
 // Everything the chooser draws, for its state and width.
 Layout layout(const State &state, int W, int highlightWidth);
 
-// What a press at x does.
-struct Press
+// What a press on the chooser, or a switch of kind without one, changes.
+struct Change
 {
     qint32 Index = DestKindNone;
     qint32 StartIndex = DestKindNone;
@@ -79,6 +79,12 @@ struct Press
 
 // A press at x on the bar W wide, `Timermode` telling whether the drawer is
 // open or closing (1) or else closed or opening (0).
-Press press(const State &state, qint32 Timermode, int x, int W);
+Change press(const State &state, qint32 Timermode, int x, int W);
+
+// A switch to `kind`, another kind than the one shown: from or to no kind the
+// drawer moves, between neighbouring kinds the highlight moves, and a switch
+// between the folders and the accounts, or to a kind outside the three while
+// one is shown, changes nothing.
+Change switchTo(const State &state, qint32 kind);
 
 } // namespace ChooserGeometry

@@ -1,6 +1,7 @@
 #include "DestinationList.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -48,6 +49,18 @@ bool DestinationList::isDestination(int row) const
 {
     const QTreeWidgetItem *item = itemOfRow(row);
     return item && !item->data(0, notDestinationRole).toBool();
+}
+
+// The stripes go on below the last row, down to the bottom of the list.
+void DestinationList::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter g(viewport());
+        const int bottom = ScrollPosition() + viewport()->height() / DefaultRowHeight() + 1;
+        for (int row = ListCount(); row < bottom; ++row)
+            CellBackgroundPaint(g, row);
+    }
+    ListBox::paintEvent(event);
 }
 
 // The stripes lie under the list's own drawing of the selection and the text.

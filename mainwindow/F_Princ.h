@@ -4,6 +4,7 @@
 #include "ChooserGeometry.h"
 #include "CopyEngine.h"
 #include "CopyEngineHost.h"
+#include "DestKind.h"
 #include "DestinationList.h"
 #include "ListBox.h"
 #include "MainWindowServices.h"
@@ -137,13 +138,13 @@ public:
     QWidget *Canvas1 = nullptr;
 
     // The kind shown before the current one, for the top bar's drawing.
-    qint32 OldIndex = 0;
+    qint32 OldIndex = DestKindNone;
     // The destination drawer: 0 closed or opening, 1 open or closing.
     qint32 Timermode = 0;
     // Progress, 0 to 100, of the chooser's highlight sliding from the kind
     // StartIndex to the kind shown.
     qint32 PercentValue = 0;
-    qint32 StartIndex = 0;
+    qint32 StartIndex = DestKindNone;
     // The add-destination button under the destination list is held down.
     bool AddDarkPushed = false;
     // At least one source application or folder is ticked.
@@ -223,13 +224,14 @@ private:
     // A stored destination of kind `kind` waited for until it is listed.
     struct PendingDestination
     {
-        qint32 kind = 0;
+        qint32 kind = DestKindNone;
         QString dests;
     };
     // A move between the folder and the user-account kinds, made only through kind 2.
     bool isFolderAccountMove(qint32 kind) const;
-    // A move from the kind shown to a neighbouring one.
-    bool isNeighbourStep(qint32 kind) const;
+    // Makes a press's or a switch's change: the kind shown, the highlight's
+    // move and the drawer's.
+    void switchKind(const ChooserGeometry::Change &change);
     void fillRows();
     void selectPending();
     ChosenDestination chosenDestination();
@@ -257,6 +259,6 @@ private:
     SourceTree *m_listBox3 = nullptr;
     DestinationList *m_listbox2 = nullptr;
 
-    qint32 m_index = 0;
+    qint32 m_index = DestKindNone;
     CopyEngine m_engine;
 };

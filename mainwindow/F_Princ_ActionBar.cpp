@@ -22,7 +22,8 @@ void F_Princ::placeProgressBar(const ActionBarGeometry::Layout &layout)
 
 bool F_Princ::Bottombar_MouseDown(int x, int y)
 {
-    BottombarButtons.press(ActionBarGeometry::buttonAtPress(Bottombar->layout(), Bottombar->enabling(), QPoint(x, y)));
+    BottombarButtons.press(ActionBarGeometry::buttonAtPress(Bottombar->layout(), Bottombar->enabling(), QPoint(x, y)),
+                           m_engine.Copying);
     Bottombar->refresh();
     return true;
 }

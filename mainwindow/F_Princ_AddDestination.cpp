@@ -42,7 +42,7 @@ QRect F_Princ::addDestinationButton() const
 // A press on the button holds it down, except in the user-account kind.
 bool F_Princ::Event_MouseDown(int x, int y)
 {
-    if (m_index == 3 || !strictlyInside(addDestinationButton(), x, y))
+    if (m_index == DestKindUserAccount || !strictlyInside(addDestinationButton(), x, y))
         return false;
     AddDarkPushed = true;
     update();
@@ -67,7 +67,7 @@ void F_Princ::Event_MouseUp(int, int)
 void F_Princ::ButtonAddDark()
 {
     App &application = app();
-    if (m_index == 1) {
+    if (m_index == DestKindFolder) {
         const std::optional<QString> chosen = folderChooser().chooseFolder();
         if (!chosen)
             return;
@@ -75,7 +75,7 @@ void F_Princ::ButtonAddDark()
         application.DestFoldersPaths.append(StandartMethods::Code(FolderReference::save(*chosen)));
         FillListBox();
         application.WriteDests();
-    } else if (m_index == 2) {
+    } else if (m_index == DestKindComputer) {
         const QString address = Strings::EnterIPAddressStr();
         application.IPs.append(address);
         DestinationList &list = Listbox2();

@@ -19,13 +19,13 @@ namespace {
 QString stripText(qint32 kind)
 {
     switch (kind) {
-    case 0:
+    case DestKindNone:
         return Strings::NothingSelectedStr();
-    case 1:
+    case DestKindFolder:
         return Strings::CopyDataToAFolderStr();
-    case 2:
+    case DestKindComputer:
         return Strings::CopyDataToAComputerStr();
-    case 3:
+    case DestKindUserAccount:
         return Strings::CopyDataToAnotherAccountStr();
     default:
         return QString();
@@ -70,7 +70,7 @@ void F_Princ::Event_Paint(QPainter &g)
     QPainter guidePainter(&guide);
     mGraphics::gradient(guidePainter, 0, guide.height(), QColor(255, 255, 255), QColor(214, 214, 214));
     if (PagePanel1->currentIndex() == 0) {
-        const bool done[] = {STChecked, m_index != 0, m_listbox2->ListIndex() != -1};
+        const bool done[] = {STChecked, m_index != DestKindNone, m_listbox2->ListIndex() != -1};
         for (int step = 0; step < 3; ++step) {
             const QString name = done[step] ? QStringLiteral("Check.png") : QStringLiteral("n%1.png").arg(step + 1);
             if (const Picture picture = m_pictures.picture(name))

@@ -16,13 +16,13 @@ void F_Princ::Listbox2_CellAction(int row, int)
     App &application = app();
     DestinationList &list = Listbox2();
     const int discovered = BonjourList().ListCount();
-    if (m_index == 1 && row >= 0 && row < application.DestFoldersNames.size()) {
+    if (m_index == DestKindFolder && row >= 0 && row < application.DestFoldersNames.size()) {
         const QString name = list.Cell(row, 0);
         if (name.isEmpty() || !DataFile::canHold(name))
             list.setCell(row, 0, application.DestFoldersNames[row]);
         else
             application.DestFoldersNames[row] = name;
-    } else if (m_index == 2 && row >= discovered && row - discovered < application.IPs.size()) {
+    } else if (m_index == DestKindComputer && row >= discovered && row - discovered < application.IPs.size()) {
         const QString address = list.Cell(row, 0).trimmed();
         application.IPs[row - discovered] = address;
         list.setRow(row, DestListRow::typedAddress(address));
@@ -38,13 +38,13 @@ void F_Princ::Listbox2_KeyDown(const QString &key)
 {
     DestinationList &list = Listbox2();
     const int selected = list.ListIndex();
-    if (selected < 0 || !key.startsWith(QChar(8)) || m_index == 3)
+    if (selected < 0 || !key.startsWith(QChar(8)) || m_index == DestKindUserAccount)
         return;
     App &application = app();
-    if (m_index == 1 && selected < application.DestFoldersNames.size()) {
+    if (m_index == DestKindFolder && selected < application.DestFoldersNames.size()) {
         application.DestFoldersNames.removeAt(selected);
         application.DestFoldersPaths.removeAt(selected);
-    } else if (m_index == 2) {
+    } else if (m_index == DestKindComputer) {
         const int discovered = BonjourList().ListCount();
         if (selected < discovered)
             return;

@@ -27,12 +27,12 @@ void F_Princ::fillRows()
     DestinationList &list = Listbox2();
     list.DeleteAllRows();
     switch (m_index) {
-    case 1:
+    case DestKindFolder:
         for (qsizetype i = 0; i < application.DestFoldersNames.size(); ++i)
             list.AddRow(DestListRow::folder(application.DestFoldersNames[i], application.DestFoldersPaths.value(i)));
         list.setToolTip(Strings::HelpTagIndex1Str());
         break;
-    case 2: {
+    case DestKindComputer: {
         const ListBox &computers = BonjourList();
         for (int row = 0; row < computers.ListCount(); ++row)
             list.AddRow(DestListRow::computer({computers.Cell(row, 0), computers.Cell(row, 1), computers.Cell(row, 2)}));
@@ -41,7 +41,7 @@ void F_Princ::fillRows()
         list.setToolTip(Strings::HelpTagIndex2Str());
         break;
     }
-    case 3:
+    case DestKindUserAccount:
         for (const QString &account : UserAccounts::others())
             list.AddRow(DestListRow::account(account));
         list.setToolTip(Strings::HelpTagIndex3Str());

@@ -40,18 +40,14 @@ void F_Princ::refreshStatusStrip()
 
 bool F_Princ::isFolderAccountMove(qint32 kind) const
 {
-    return (kind == 1 && m_index == 3) || (kind == 3 && m_index == 1);
-}
-
-bool F_Princ::isNeighbourStep(qint32 kind) const
-{
-    return (m_index == 2 && (kind == 1 || kind == 3)) || (kind == 2 && (m_index == 1 || m_index == 3));
+    return (kind == DestKindFolder && m_index == DestKindUserAccount)
+        || (kind == DestKindUserAccount && m_index == DestKindFolder);
 }
 
 void F_Princ::TopBarGoesToIndex(qint32 kind)
 {
     if (isFolderAccountMove(kind))
-        GoToIndex(2);
+        GoToIndex(DestKindComputer);
     GoToIndex(kind);
 }
 
@@ -60,17 +56,22 @@ void F_Princ::GoToIndex(qint32 kind)
     if (kind == m_index)
         return;
     OldIndex = m_index;
-    if (m_index == 0 || kind == 0) {
-        // The drawer opens or closes; Timermode alone says which.
-        m_index = kind;
-        setMode(*Timer1, 2);
-    } else if (isNeighbourStep(kind)) {
-        if (kind == 2)
-            StartIndex = m_index;
-        m_index = kind;
+    switchKind(ChooserGeometry::switchTo(chooserState(), kind));
+}
+
+// Whatever the change, the strip's text follows the kind shown and the
+// destination list is filled anew.
+void F_Princ::switchKind(const ChooserGeometry::Change &change)
+{
+    m_index = change.Index;
+    StartIndex = change.StartIndex;
+    if (change.step) {
         PercentValue = 0;
         setMode(*Timer2, 2);
     }
+    // A drawer already moving goes on in its direction: Timermode alone says which.
+    if (change.drawer)
+        setMode(*Timer1, 2);
     refreshStatusStrip();
     FillListBox();
 }
@@ -97,8 +98,8 @@ void F_Princ::Timer1_Action()
     } else {
         setMode(*Timer1, 0);
         Timermode = 0;
-        m_index = 0;
-        OldIndex = 0;
+        m_index = DestKindNone;
+        OldIndex = DestKindNone;
         // A kind chosen while the drawer closed is gone again: the buttons follow.
         CheckPB1Enabling();
     }

@@ -24,7 +24,7 @@ void F_Princ::Event_Open()
     if (application.SavePositions)
         setGeometry(QRect(QPoint(application.FPrincLeft, application.FPrincTop), size()));
     application.ChargeProfiles();
-    OldIndex = 2;
+    OldIndex = DestKindComputer;
 }
 
 void F_Princ::Event_Activate()

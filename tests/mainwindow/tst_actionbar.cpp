@@ -299,6 +299,25 @@ private slots:
         QCOMPARE(window.ProgressBar2->geometry().right() + 1, 726 - 44 - idle.GoWidth);
     }
 
+    // A copy that ends on its own while Stop is held leaves the two copy
+    // buttons under the pointer: the press is let go, and its release starts
+    // no copy.
+    void stopHeldAsTheCopyEnds()
+    {
+        Scene scene(true, true);
+        class F_Princ &window = scene.window;
+        const QPoint at = resolve(window.Bottombar->layout(), {From::Divider, -20});
+        QTest::mousePress(window.Bottombar, Qt::LeftButton, {}, at);
+        QCOMPARE(held(window.BottombarButtons), Button::Left);
+        window.FinSync(true);
+        QCOMPARE(held(window.BottombarButtons), Button::None);
+        QVERIFY(!showsPicture(painted(*window.Bottombar), window.Bottombar->layout().leftCap,
+                              builtPicture(QStringLiteral("button_metal_left-P.png"))));
+        QTest::mouseRelease(window.Bottombar, Qt::LeftButton, {}, at);
+        QVERIFY(!window.copyEngine().Copying);
+        QCOMPARE(window.copyEngine().StatusValue, QStringLiteral("Copy Completed"));
+    }
+
     void captionColour_data()
     {
         QTest::addColumn<bool>("goDisabled");

@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, newStartIndex);
         QFETCH(bool, step);
         QFETCH(bool, drawer);
-        const Press press = ChooserGeometry::press(State{index, 2, startIndex, 100, false}, timermode, x, W);
+        const Change press = ChooserGeometry::press(State{index, 2, startIndex, 100, false}, timermode, x, W);
         QCOMPARE(press.Index, newIndex);
         QCOMPARE(press.StartIndex, newStartIndex);
         QCOMPARE(press.step, step);

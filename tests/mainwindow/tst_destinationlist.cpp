@@ -167,6 +167,14 @@ private slots:
             else
                 QCOMPARE(colour, row % 2 == 0 ? QColor(255, 255, 255) : QColor(243, 243, 243));
         }
+
+        // Below the last row, and in a list with no rows, the stripes go on.
+        QCOMPARE(shot.pixelColor(shot.width() - 3, list.rowRect(6).top() + 2), QColor(255, 255, 255));
+        showKind(window, 1);
+        QCOMPARE(list.ListCount(), 0);
+        const QImage empty = list.viewport()->grab().toImage();
+        for (int row = 0; row < 6; ++row)
+            QCOMPARE(empty.pixelColor(5, list.rowRect(row).top() + 2), row % 2 == 0 ? QColor(255, 255, 255) : QColor(243, 243, 243));
     }
 
     void header()
