@@ -10,10 +10,15 @@ namespace {
 const QChar Slash = QLatin1Char('/');
 
 // The item's folder relative to the home folder, "~" for the home folder itself.
+// The remote shell reads a leading "~name" as the home of the account name, so
+// such a folder is written from the home folder on: "~/~name".
 QString remoteFolder(const QString &itemPath)
 {
     const qsizetype last = itemPath.lastIndexOf(Slash);
-    return last < 0 ? QStringLiteral("~") : itemPath.left(last);
+    if (last < 0)
+        return QStringLiteral("~");
+    const QString folder = itemPath.left(last);
+    return folder.startsWith(QLatin1Char('~')) ? QStringLiteral("~/") + folder : folder;
 }
 
 // An IPv6 literal in brackets, so that its colons do not end the host.

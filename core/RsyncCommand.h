@@ -33,8 +33,9 @@ bool isSingleFile(const QString &itemPath);
 //    rsync's connection ("-s");
 //  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
 //    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
-//    parent being "~" for an item directly in the home folder; an IPv6
-//    address is written in brackets, so that rsync reads it as the host.
+//    parent being "~" for an item directly in the home folder, and starting
+//    "~/" when it starts with a "~" itself; an IPv6 address is written in
+//    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
 // operands. Missing parent folders of the target are created.
 QStringList arguments(const RsyncRun &run);

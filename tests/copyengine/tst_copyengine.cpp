@@ -114,6 +114,7 @@ private slots:
     void stopThenCopyAgain();
     void failedCopy_data();
     void failedCopy();
+    void copyToComputer_data();
     void copyToComputer();
 
 private:
@@ -500,11 +501,21 @@ void TestCopyEngine::failedCopy()
     QCOMPARE(messages.filter(QStringLiteral("Quit CopyAllLocal")), QStringList());
 }
 
+void TestCopyEngine::copyToComputer_data()
+{
+    QTest::addColumn<QString>("documents");
+    QTest::newRow("blanks, quotes, a leading dash, a variable") << QStringLiteral("Mes Documents/-l'été \"x\" $HOME");
+    // Not the home folder of that account there.
+    QTest::newRow("named after another account's home")
+        << QLatin1Char('~') + TestServices::setting("BRIVEL_TEST_OTHER_USER") + QStringLiteral("/Docs");
+}
+
 // The remote step, with the credentials given as the credentials window gives
 // them, against the test sshd: the item lands at the same place below the
 // remote home, and comes back.
 void TestCopyEngine::copyToComputer()
 {
+    QFETCH(QString, documents);
     const QString port = TestServices::setting("BRIVEL_TEST_SSH_PORT");
     QVERIFY2(!port.isEmpty(), TestServices::whyMissing("the OpenSSH server on 127.0.0.1", "BRIVEL_TEST_SSH_ERROR").constData());
     const QString account = TestServices::setting("BRIVEL_TEST_USER");
@@ -515,7 +526,6 @@ void TestCopyEngine::copyToComputer()
     const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
 
     CopyFixture copy;
-    const QString documents = QStringLiteral("Mes Documents/-l'été \"x\" $HOME");
     writeFile(copy.inHome(documents + QStringLiteral("/a b.txt")), QByteArray(5000, 'b'));
     writeFile(copy.inHome(documents + QStringLiteral("/sub/it's")), "quote\n");
     copy.addFolder(QStringLiteral("Documents"), documents);
@@ -529,7 +539,8 @@ void TestCopyEngine::copyToComputer()
         copy.engine.Authed = true;
     };
     const QString remote = remoteHome + QLatin1Char('/') + documents;
-    QDir(remoteHome + QStringLiteral("/Mes Documents")).removeRecursively();
+    const QString remoteTop = remoteHome + QLatin1Char('/') + documents.section(QLatin1Char('/'), 0, 0);
+    QDir(remoteTop).removeRecursively();
 
     giveCredentials();
     QVERIFY(copy.copy(false, copyTimeout));
@@ -544,7 +555,7 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(treeOf(copy.inHome(documents)), treeOf(remote));
     QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
     QVERIFY(!copy.app.TheLog.contains(password));
-    QDir(remoteHome + QStringLiteral("/Mes Documents")).removeRecursively();
+    QDir(remoteTop).removeRecursively();
 }
 
 QTEST_GUILESS_MAIN(TestCopyEngine)

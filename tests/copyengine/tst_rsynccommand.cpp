@@ -127,6 +127,14 @@ void TestRsyncCommand::arguments_data()
         << DestKindComputer << true << awkward << false
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Mes Documents/-l'été \"x\" $HOME"),
                     QStringLiteral("/home/u/Mes Documents/")});
+    // Not the home folder of an account "alice" there.
+    const QString tilde = QStringLiteral("~alice/Docs");
+    QTest::newRow("computer, folder starting with a tilde, send")
+        << DestKindComputer << false << tilde << false
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/~alice/Docs"), QStringLiteral("bob@192.168.1.5:~/~alice/")});
+    QTest::newRow("computer, folder starting with a tilde, receive")
+        << DestKindComputer << true << tilde << false
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/~alice/Docs"), QStringLiteral("/home/u/~alice/")});
 
     // Another account: the same place below its home, its side run through sudo.
     QTest::newRow("user account, send")
