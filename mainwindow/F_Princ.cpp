@@ -10,6 +10,7 @@
 #include "Exceptions.h"
 #include "Fonts.h"
 #include "MenuBar1.h"
+#include "OpenWindows.h"
 #include "WindowBackground.h"
 
 #include <QLabel>
@@ -201,7 +202,5 @@ void F_Princ::open()
 
 void F_Princ::Show()
 {
-    show();
-    raise();
-    activateWindow();
+    bringToFront(*this);
 }

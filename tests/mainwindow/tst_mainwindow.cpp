@@ -267,6 +267,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(window.LB1ActivatedBD != inactive); // a new picture at every deactivation
     }
+
+    // Showing the window again, as a second start of the program does, brings
+    // it out of its minimised state and in front.
+    void showRestoresMinimised()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        window.showMinimized();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window.Show();
+        QVERIFY(!window.isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)
