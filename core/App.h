@@ -137,8 +137,12 @@ private:
     void keepBeforeReplacing(const QString &path);
     // Replaces the data file with the document that `body` writes.
     void writeDataFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
+    // Tells the user, the first time only, that the file at `path` cannot be written.
+    void tellCannotWrite(const QString &path, const QString &reason);
     // Data files to keep aside once before their next replacement.
     QSet<QString> m_keepBeforeReplacing;
+    // Data files the user has been told cannot be written.
+    QSet<QString> m_toldCannotWrite;
 
     // The time stamp that begins a log line: "yyyy-MM-dd HH:mm:ss: ".
     QString timeStamp() const;

@@ -1,13 +1,17 @@
 // Reading and replacing the data files. What the program could not keep of a
 // file (a file it cannot parse, one of another kind, rows it refused) is kept
-// aside under a name of its own before the file is replaced.
+// aside under a name of its own before the file is replaced. A file that
+// cannot be written is told to the user.
 
 #include "App.h"
 
 #include "DataFile.h"
+#include "LocalizedText.h"
 #include "LogValue.h"
+#include "Prompt.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 std::optional<XmlElement> App::readDataFile(const QString &path, QStringView rootName)
 {
@@ -51,12 +55,30 @@ void App::writeDataFile(const QString &path, const std::function<void(QXmlStream
         if (aside.isEmpty()) {
             WriteToLog(QStringLiteral("Not replacing %1: it was not read whole and cannot be copied aside")
                            .arg(logValue(path)));
+            tellCannotWrite(path, QStringLiteral("it was not read whole and cannot be copied aside"));
             return;
         }
         WriteToLog(QStringLiteral("%1 kept as %2 before it is replaced")
                        .arg(QFileInfo(path).fileName(), logValue(aside)));
     }
     m_keepBeforeReplacing.remove(path);
-    if (!DataFile::writeXml(path, body))
-        WriteToLog(QStringLiteral("Cannot write ") + logValue(path));
+    if (const std::optional<QString> failure = DataFile::writeXml(path, body)) {
+        WriteToLog(QStringLiteral("Cannot write %1: %2").arg(logValue(path), logValue(*failure)));
+        tellCannotWrite(path, *failure);
+    }
+}
+
+// Told once the event loop is back, since a file is written in the middle of
+// all sorts of handlers, and once per file: the next changes fail alike.
+void App::tellCannotWrite(const QString &path, const QString &reason)
+{
+    if (m_toldCannotWrite.contains(path))
+        return;
+    m_toldCannotWrite.insert(path);
+    QTimer::singleShot(0, this, [path, reason] {
+        prompt().message(QString(localizedText("App.CannotSaveStr",
+                                               "Your changes cannot be saved to %1 (%2). Until the file can "
+                                               "be written, they last only while Brivel runs."))
+                             .arg(path, reason));
+    });
 }

@@ -7,9 +7,11 @@
 #include "DataFile.h"
 #include "HomeRelativePath.h"
 #include "LeftOutRows.h"
+#include "ListedName.h"
 #include "LogValue.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -25,6 +27,24 @@ QString childText(const XmlElement &element, QStringView name)
     return child ? child->text() : QString();
 }
 
+// The selection lists name a folder by its name: one that a list cannot carry
+// gives way to the folder's own name, and one that an earlier folder bears
+// gets the first free number after it.
+QString folderNameToKeep(const QStringList &earlier, const QString &name, const QString &folder, LeftOutRows &changes)
+{
+    std::optional<QString> refusal = name.isEmpty() ? QStringLiteral("is empty") : ListedName::refusal(name);
+    QString kept = refusal ? QFileInfo(folder).fileName() : name;
+    if (ListedName::taken(earlier, kept)) {
+        kept = ListedName::firstFree(earlier, kept);
+        if (!refusal)
+            refusal = QStringLiteral("is another folder's");
+    }
+    if (refusal)
+        changes.report(QStringLiteral("renamed the folder \"%1\" of \"%2\" to \"%3\", its name %4")
+                           .arg(logValue(name), logValue(folder), logValue(kept), *refusal));
+    return kept;
+}
+
 } // namespace
 
 void App::ReadExternalApps()
@@ -38,17 +58,23 @@ void App::ReadExternalApps()
     // row whose path could reach elsewhere is left out.
     LeftOutRows leftOut(*this, QStringLiteral("Sources.xml"));
     const auto belowHome = [&leftOut](const char *kind, const QString &name, const QString &folder) {
-        if (HomeRelativePath::isValid(folder))
-            return true;
-        leftOut.report(QStringLiteral("left out the %1 \"%2\", its path \"%3\" is not below the home folder")
-                           .arg(QLatin1String(kind), logValue(name), logValue(folder)));
-        return false;
+        const std::optional<QString> refusal = HomeRelativePath::refusal(folder);
+        if (refusal)
+            leftOut.report(QStringLiteral("left out the %1 \"%2\", its path \"%3\" %4")
+                               .arg(QLatin1String(kind), logValue(name), logValue(folder), *refusal));
+        return !refusal;
     };
     for (const XmlElement row : root->children()) {
         if (row.is(u"App")) {
             const QString key = childText(row, u"DefaultName");
             const QString name = childText(row, u"Nom");
             const QString folder = childText(row, u"FinPath");
+            // The selection lists name an application by its key name.
+            if (const std::optional<QString> refusal = ListedName::refusal(key)) {
+                leftOut.report(QStringLiteral("left out the application \"%1\", its name %2")
+                                   .arg(logValue(key), *refusal));
+                continue;
+            }
             if (!belowHome("application", key, folder))
                 continue;
             DefaultName.append(key);
@@ -60,7 +86,7 @@ void App::ReadExternalApps()
             const QString folder = childText(row, u"FolderFinPath");
             if (!belowHome("folder", name, folder))
                 continue;
-            FolderName.append(name);
+            FolderName.append(folderNameToKeep(FolderName, name, folder, leftOut));
             FolderFinPath.append(folder);
             FolderToDo.append(false);
         }

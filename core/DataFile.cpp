@@ -62,18 +62,21 @@ void writeAttribute(QXmlStreamWriter &xml, const QString &name, const QString &v
     xml.writeAttribute(name, xmlSafe(value));
 }
 
-bool writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
+std::optional<QString> writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
 {
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return file.errorString();
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     body(writer);
     writer.writeEndDocument();
-    return !writer.hasError() && file.commit();
+    // An unfinished file is never committed: the old one stays.
+    if (writer.hasError() || !file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 QString moveAside(const QString &path)

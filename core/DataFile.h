@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QXmlStreamWriter;
 
@@ -11,8 +12,8 @@ class QXmlStreamWriter;
 namespace DataFile {
 
 // Writes the document that `body` produces (declaration included) to `path`
-// through an atomic replace; false when the file could not be written.
-bool writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
+// through an atomic replace; the reason when the file could not be written.
+std::optional<QString> writeXml(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
 
 // Writes an element holding `text`, or an attribute, so that the text reads
 // back unchanged: a CR in element text is written as a character reference,

@@ -4,9 +4,9 @@
 
 class App;
 
-// What one reading of a data file left out, for the log: the first few
-// messages are written as they come and the rest only counted, so that a
-// hostile file cannot flood the log.
+// What one reading of a data file left out or changed, for the log: the
+// first few messages are written as they come and the rest only counted, so
+// that a hostile file cannot flood the log.
 class LeftOutRows
 {
 public:

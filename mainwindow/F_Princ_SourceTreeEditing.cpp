@@ -5,8 +5,8 @@
 
 #include "App.h"
 #include "AuxiliaryWindows.h"
-#include "DataFile.h"
 #include "FolderChooser.h"
+#include "ListedName.h"
 #include "LocalizedText.h"
 #include "Prompt.h"
 #include "Strings.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -23,6 +24,17 @@ QString FolderNotInHomeStr()
 {
     return localizedText("F_Princ.FolderNotInHomeStr",
                          "Only a folder inside your home folder can be added, not the home folder itself.");
+}
+
+QString FolderNameTakenStr()
+{
+    return localizedText("F_Princ.FolderNameTakenStr", "Another folder of the list already has this name.");
+}
+
+QString FolderNameCharactersStr()
+{
+    return localizedText("F_Princ.FolderNameCharactersStr",
+                         "A folder's name cannot hold a backslash (\\) or a control character.");
 }
 
 } // namespace
@@ -69,8 +81,11 @@ void F_Princ::ListBox3_MouseUp(int, int)
     CheckPB1Enabling();
 }
 
-// A folder takes the name typed for it, unless it is empty or holds a
-// character that "Sources.xml" cannot keep: then the row shows its old name.
+// A folder takes the name typed for it, unless it is empty, another folder's
+// (the selection lists name folders by their names, letter case aside) or
+// holds a character that the lists or "Sources.xml" cannot keep: then the row
+// shows its old name, and the user learns why once the editor has closed (a
+// box over the editor would take its focus and end the edit a second time).
 void F_Princ::ListBox3_CellAction(int row, int column)
 {
     SourceTree &tree = ListBox3();
@@ -79,8 +94,13 @@ void F_Princ::ListBox3_CellAction(int row, int column)
     App &application = app();
     const int entry = tree.RowTag(row).toInt();
     const QString name = tree.Cell(row, column);
-    if (name.isEmpty() || !DataFile::canHold(name)) {
+    const bool taken = ListedName::taken(application.FolderName, name, entry);
+    if (name.isEmpty() || taken || ListedName::refusal(name)) {
         tree.setCell(row, column, application.FolderName[entry]);
+        if (!name.isEmpty()) {
+            const QString why = taken ? FolderNameTakenStr() : FolderNameCharactersStr();
+            QTimer::singleShot(0, this, [why] { prompt().message(why); });
+        }
         return;
     }
     application.FolderName[entry] = name;
@@ -148,7 +168,8 @@ void F_Princ::addFolder()
         prompt().message(FolderNotInHomeStr());
         return;
     }
-    application.FolderName.append(QFileInfo(QDir::cleanPath(*chosen)).fileName());
+    application.FolderName.append(
+        ListedName::firstFree(application.FolderName, QFileInfo(QDir::cleanPath(*chosen)).fileName()));
     application.FolderFinPath.append(*relative);
     application.FolderToDo.append(false);
 

@@ -6,6 +6,7 @@
 #include "Bonjour.h"
 #include "MenuBar1.h"
 #include "Strings.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -21,8 +22,11 @@ void F_Princ::Event_Open()
     application.WriteToLog(QStringLiteral("F_Princ opened"));
     GoDisabled = true;
     m_listBox3->setFocus();
+    // A stored place that the screens attached now do not show whole gives
+    // way to the nearest one they do.
     if (application.SavePositions)
-        setGeometry(QRect(QPoint(application.FPrincLeft, application.FPrincTop), size()));
+        setGeometry(QRect(WindowPlace::nearestOnScreen(*this, QPoint(application.FPrincLeft, application.FPrincTop)),
+                          size()));
     application.ChargeProfiles();
     OldIndex = DestKindComputer;
 }

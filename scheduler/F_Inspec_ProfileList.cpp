@@ -4,6 +4,7 @@
 
 #include "AgentRegeneration.h"
 #include "App.h"
+#include "ListedName.h"
 #include "ProfileNames.h"
 #include "ProfilesTable.h"
 #include "TransparentListbox.h"
@@ -34,15 +35,15 @@ void F_Inspec::DeleteButton_Action()
 }
 
 // Each change of the text renames the selected profile, unless the name is
-// empty or another profile's (the names give the agents' file names): the
-// profile then keeps the name it had.
+// empty, another profile's (the names give the agents' file names) or holds a
+// character that a name may not: the profile then keeps the name it had.
 void F_Inspec::NameField_TextChange()
 {
     const qint32 i = selected();
     if (i == -1 || DontReadBDD)
         return;
     const QString name = NameField->text();
-    if (name.isEmpty() || ProfileNames::taken(name, i))
+    if (name.isEmpty() || ListedName::refusal(name) || ProfileNames::taken(name, i))
         return;
     DontTouchNF = true;
     SaveNames[i] = name;

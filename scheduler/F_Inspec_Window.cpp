@@ -7,6 +7,7 @@
 #include "OpenWindows.h"
 #include "ProfilesTable.h"
 #include "TransparentListbox.h"
+#include "WindowPlace.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -27,19 +28,15 @@ void F_Inspec::Event_Open()
 }
 
 // The default place: one and a half panel widths from the main screen's
-// right edge, a quarter of the panel's height from its top.
+// right edge, a quarter of the panel's height from its top. That place, or a
+// stored one, gives way to the nearest place where the screens attached now
+// show the whole panel.
 QPoint F_Inspec::openingPlace() const
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint defaultPlace(screen.right() + 1 - panelSize.width() * 3 / 2, screen.top() + panelSize.height() / 4);
-    if (!m_app.SavePositions || (m_app.FInspecLeft == 0 && m_app.FInspecTop == 0))
-        return defaultPlace;
-    const QRect stored(QPoint(m_app.FInspecLeft, m_app.FInspecTop), panelSize);
-    for (const QScreen *attached : QGuiApplication::screens()) {
-        if (attached->geometry().intersects(stored))
-            return stored.topLeft();
-    }
-    return defaultPlace;
+    const bool stored = m_app.SavePositions && (m_app.FInspecLeft != 0 || m_app.FInspecTop != 0);
+    return WindowPlace::nearestOnScreen(*this, stored ? QPoint(m_app.FInspecLeft, m_app.FInspecTop) : defaultPlace);
 }
 
 // Every move is kept, whether or not the position is restored at the next opening.

@@ -1,16 +1,13 @@
 #include "ProfileNames.h"
 
+#include "ListedName.h"
 #include "ProfilesTable.h"
 
 namespace ProfileNames {
 
 bool taken(const QString &name, qsizetype except)
 {
-    for (qsizetype profile = 0; profile < StandartMethods::SaveNames.size(); ++profile) {
-        if (profile != except && StandartMethods::SaveNames[profile].compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return ListedName::taken(StandartMethods::SaveNames, name, except);
 }
 
 QString firstFree(const QString &base)

@@ -1,6 +1,8 @@
 #include "CatalogueEntry.h"
 
 #include "HomeRelativePath.h"
+#include "ListedName.h"
+#include "LogValue.h"
 
 #include <QStringList>
 
@@ -11,11 +13,18 @@ CatalogueEntry::CatalogueEntry(const QByteArray &reply)
     path = fields.value(1);
 }
 
-bool CatalogueEntry::hasSafePath() const
+std::optional<QString> CatalogueEntry::refusal() const
 {
+    if (const std::optional<QString> refusal = ListedName::refusal(name))
+        return QStringLiteral("its name ") + *refusal;
+    const auto pathRefusal = [this](const QString &reason) {
+        return QStringLiteral("its path \"%1\" %2").arg(logValue(path), reason);
+    };
     for (const QChar c : path) {
         if (c.unicode() > 0x7F)
-            return false;
+            return pathRefusal(QStringLiteral("holds a character other than ASCII"));
     }
-    return HomeRelativePath::isValid(path);
+    if (const std::optional<QString> refusal = HomeRelativePath::refusal(path))
+        return pathRefusal(*refusal);
+    return std::nullopt;
 }

@@ -70,16 +70,14 @@ void F_Add::HTTPSocket1_PageReceived(const QByteArray &body)
 {
     const CatalogueEntry entry(body);
     if (!entry.name.isEmpty() && !m_app.DefaultName.contains(entry.name, Qt::CaseInsensitive)) {
-        if (entry.hasSafePath()) {
+        if (const std::optional<QString> refusal = entry.refusal()) {
+            m_app.WriteToLog(QStringLiteral("Catalogue: left out the application \"%1\", %2")
+                                 .arg(logValue(entry.name), *refusal));
+        } else {
             auto *row = new QListWidgetItem(entry.name, ListBox4);
             row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
             row->setCheckState(Qt::Unchecked);
             row->setData(FinPathRole, entry.path);
-        } else {
-            // The folders of the source table are copied with deletion at the target.
-            m_app.WriteToLog(QStringLiteral("Catalogue: left out the application \"%1\", its path \"%2\" is not "
-                                            "below the home folder")
-                                 .arg(logValue(entry.name), logValue(entry.path)));
         }
     }
     ListIDs();

@@ -3,6 +3,7 @@
 #include "AuxiliaryWindows.h"
 #include "WindowMenuWindow.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -70,4 +71,6 @@ private:
     AboutField *EditField1;
     QPushButton *PushButton1;
     QPushButton *PushButton2;
+    // The update request waiting for its answer, if any.
+    QPointer<QNetworkReply> m_waitingReply;
 };

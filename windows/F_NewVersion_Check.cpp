@@ -15,17 +15,27 @@
 
 #include <QLabel>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QPushButton>
 
+// One check at a time, on one request: a check asked for while one waits
+// only decides how its answer is told.
 void F_NewVersion::CheckForUpdatesNow(bool talkAboutMAJ)
 {
     TalkAboutMAJ = talkAboutMAJ;
+    if (m_waitingReply)
+        return;
     // A debug build asks about the program it is a build of.
     QString name = ApplicationInfo::displayName();
     if (name.endsWith(QLatin1String(".debug")))
         name.chop(6);
     QNetworkReply *reply = WebServer::get(QStringLiteral("/Lastv") + name, this);
+    m_waitingReply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        m_waitingReply.clear();
+        // The reply outlives this window from here on, since a box told of
+        // its answer may see the window closed.
+        reply->setParent(nullptr);
         if (WebServer::succeeded(*reply))
             CheckVersionSocket_PageReceived(reply->readAll());
         else
@@ -60,8 +70,13 @@ void F_NewVersion::CheckVersionSocket_Error()
 
 void F_NewVersion::endWithoutNews(const QString &message)
 {
-    if (TalkAboutMAJ)
+    if (TalkAboutMAJ) {
+        // The box waits for the user on the event loop, where this window may close.
+        const QPointer<F_NewVersion> window(this);
         prompt().message(message);
+        if (!window)
+            return;
+    }
     if (isHidden())
         close();
 }

@@ -8,6 +8,7 @@
 
 #include "InertMainWindow.h"
 #include "LogLines.h"
+#include "RecordingPrompt.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -91,6 +92,25 @@ struct StartWithFile
     const QString path;
     StartedApp started;
 };
+
+// Writes the file of that kind from the tables, as a change would.
+void save(App &app, Kind kind)
+{
+    switch (kind) {
+    case Kind::Preferences:
+        app.SavePrefs();
+        break;
+    case Kind::Sources:
+        app.WriteExternalApps();
+        break;
+    case Kind::Destinations:
+        app.WriteDests();
+        break;
+    case Kind::Profiles:
+        app.SaveProfiles();
+        break;
+    }
+}
 
 // Bytes that malloc hands out at this moment.
 qint64 allocated()
@@ -269,6 +289,17 @@ private slots:
                           "</Folder><Folder><FolderName>Music</FolderName><FolderFinPath>Music</FolderFinPath>"
                           "</Folder></Brivel-Sources>")
             << true;
+        QTest::newRow("sources with folders named alike")
+            << Kind::Sources
+            << QByteArray("<Brivel-Sources><Folder><FolderName>Work</FolderName><FolderFinPath>Documents/Work"
+                          "</FolderFinPath></Folder><Folder><FolderName>Work</FolderName><FolderFinPath>Projects/Work"
+                          "</FolderFinPath></Folder></Brivel-Sources>")
+            << true;
+        QTest::newRow("sources with a name the lists cannot carry")
+            << Kind::Sources
+            << QByteArray("<Brivel-Sources><Folder><FolderName>A\\B</FolderName><FolderFinPath>Documents/A"
+                          "</FolderFinPath></Folder></Brivel-Sources>")
+            << true;
         QTest::newRow("destinations with half a folder")
             << Kind::Destinations
             << QByteArray("<Brivel-Destinations><Folder><DestFoldersNames>Half</DestFoldersNames></Folder>"
@@ -298,22 +329,8 @@ private slots:
         const QString &path = start.path;
         App &app = start.started.app;
         // Two saves: only the first keeps a copy.
-        for (int save = 0; save < 2; ++save) {
-            switch (kind) {
-            case Kind::Preferences:
-                app.SavePrefs();
-                break;
-            case Kind::Sources:
-                app.WriteExternalApps();
-                break;
-            case Kind::Destinations:
-                app.WriteDests();
-                break;
-            case Kind::Profiles:
-                app.SaveProfiles();
-                break;
-            }
-        }
+        save(app, kind);
+        save(app, kind);
 
         QVERIFY(readFile(path) != content);
         QCOMPARE(readFile(path + QStringLiteral(".bad")), keptAside ? content : QByteArray());
@@ -321,6 +338,71 @@ private slots:
         const QStringList messages = loggedMessages(app);
         const QString kept = QStringLiteral("%1 kept as %2.bad before it is replaced").arg(QFileInfo(path).fileName(), path);
         QCOMPARE(messages.count(kept), keptAside ? 1 : 0);
+    }
+
+    void aFileThatCannotBeWrittenIsToldOnce_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("preferences") << Kind::Preferences;
+        QTest::newRow("sources") << Kind::Sources;
+        QTest::newRow("destinations") << Kind::Destinations;
+        QTest::newRow("profiles") << Kind::Profiles;
+    }
+
+    // The user hears of the first failed write of each file, with its path
+    // and the reason, once the event loop is back; the later ones are logged.
+    void aFileThatCannotBeWrittenIsToldOnce()
+    {
+        QFETCH(Kind, kind);
+        TestHome home;
+        StartedApp started;
+        App &app = started.app;
+        app.ChargeProfiles();
+        RecordingPrompt prompt;
+        // A folder in the file's place: no account, root included, can write it.
+        const QString path = pathOf(kind);
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+        const qsizetype logStart = app.TheLog.size();
+
+        save(app, kind);
+        save(app, kind);
+        QVERIFY(prompt.messages.isEmpty());
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        const QString &told = prompt.messages.first();
+        QVERIFY2(told.contains(path) && told.contains(QStringLiteral("directory"), Qt::CaseInsensitive),
+                 qPrintable(told));
+        const QStringList cannot = loggedMessages(app, logStart).filter(QStringLiteral("Cannot write ") + path);
+        QCOMPARE(cannot.size(), 2);
+
+        // Another file that fails is told of too.
+        const Kind other = kind == Kind::Sources ? Kind::Destinations : Kind::Sources;
+        QFile::remove(pathOf(other));
+        QVERIFY(QDir().mkpath(pathOf(other)));
+        save(app, other);
+        QTRY_COMPARE(prompt.messages.size(), 2);
+        QVERIFY(prompt.messages.last().contains(pathOf(other)));
+        QTest::qWait(50);
+        QCOMPARE(prompt.messages.size(), 2);
+    }
+
+    // A file not read whole is copied aside before it is replaced; when
+    // that cannot be done, it is not replaced, and the user hears of it.
+    void aFileThatCannotBeKeptAsideIsTold()
+    {
+        StartWithFile start(Kind::Sources, "<Brivel-Sources><Folder><FolderName>Etc</FolderName>"
+                                           "<FolderFinPath>/etc</FolderFinPath></Folder></Brivel-Sources>");
+        RecordingPrompt prompt;
+        // A folder now stands in the file's place, and a folder is not copied.
+        QVERIFY(QFile::remove(start.path));
+        QVERIFY(QDir().mkpath(start.path + QStringLiteral("/kept")));
+
+        start.started.app.WriteExternalApps();
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        QVERIFY2(prompt.messages.first().contains(start.path + QStringLiteral(" (it was not read whole and cannot be "
+                                                                                "copied aside)")),
+                 qPrintable(prompt.messages.first()));
+        QVERIFY(QFileInfo::exists(start.path + QStringLiteral("/kept")));
     }
 };
 

@@ -234,6 +234,29 @@ private slots:
             << QStringList{"Ok|Ok|Library/Ok"} << QStringList() << false
             << QStringLiteral("Sources.xml: left out the application \"Up\", its path \"../../etc\" is not below "
                               "the home folder");
+        QTest::newRow("folders named alike, letter case aside: the later ones numbered")
+            << QByteArray("<Brivel-Sources>"
+                          "<Folder><FolderName>Work</FolderName><FolderFinPath>Documents/Work</FolderFinPath></Folder>"
+                          "<Folder><FolderName>Work</FolderName><FolderFinPath>Projects/Work</FolderFinPath></Folder>"
+                          "<Folder><FolderName>work</FolderName><FolderFinPath>Old/work</FolderFinPath></Folder>"
+                          "</Brivel-Sources>")
+            << QStringList() << QStringList{"Work|Documents/Work", "Work 2|Projects/Work", "work 3|Old/work"} << false
+            << QStringLiteral("Sources.xml: renamed the folder \"Work\" of \"Projects/Work\" to \"Work 2\", its "
+                              "name is another folder's");
+        QTest::newRow("names the lists cannot carry")
+            << QByteArray("<Brivel-Sources>"
+                          "<App><DefaultName>Back\\slash</DefaultName><FinPath>Library/Back</FinPath></App>"
+                          "<App><DefaultName>Tab&#9;Name</DefaultName><FinPath>Library/Tab</FinPath></App>"
+                          "<App><DefaultName>Ok</DefaultName><Nom>Ok</Nom><FinPath>Library/Ok</FinPath></App>"
+                          "<Folder><FolderName>Photos</FolderName><FolderFinPath>Documents/Photos</FolderFinPath></Folder>"
+                          "<Folder><FolderName>A\\B</FolderName><FolderFinPath>Pictures/Photos</FolderFinPath></Folder>"
+                          "<Folder><FolderName>Tab&#9;Name</FolderName><FolderFinPath>Music</FolderFinPath></Folder>"
+                          "<Folder><FolderFinPath>Documents/Unnamed</FolderFinPath></Folder>"
+                          "</Brivel-Sources>")
+            << QStringList{"Ok|Ok|Library/Ok"}
+            << QStringList{"Photos|Documents/Photos", "Photos 2|Pictures/Photos", "Music|Music", "Unnamed|Documents/Unnamed"}
+            << false
+            << QStringLiteral("Sources.xml: left out the application \"Back\\slash\", its name holds a \"\\\"");
     }
 
     void readSources()
@@ -278,21 +301,28 @@ private slots:
                   "<Brivel-Sources>"
                   "<App><DefaultName>Evil&#13;2026-01-01 00:00:00: forged</DefaultName><FinPath>Library/Evil</FinPath></App>"
                   "<Folder><FolderName>Bad&#10;name</FolderName><FolderFinPath>/etc&#13;x</FolderFinPath></Folder>"
+                  "<Folder><FolderName>Bad&#13;2026-01-01 00:00:00: forged</FolderName>"
+                  "<FolderFinPath>Documents/Good</FolderFinPath></Folder>"
                   "</Brivel-Sources>");
         App app;
         openLog(app, home.home());
         app.MakeLists();
 
-        QCOMPARE(app.DefaultName.constLast(), QStringLiteral("Evil\r2026-01-01 00:00:00: forged"));
+        QCOMPARE(app.DefaultName.constLast(), QStringLiteral("Safari"));
+        QCOMPARE(app.FolderName, QStringList{QStringLiteral("Good")});
         const QList<QByteArray> lines = readFile(app.LogFile).split('\r');
         QVERIFY(std::none_of(lines.begin(), lines.end(), [](const QByteArray &line) {
             return line.startsWith("2026-01-01") || line.contains('\n');
         }));
         const QStringList messages = loggedMessages(app);
-        QVERIFY(messages.contains(
-            QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari Evil\\r2026-01-01 00:00:00: forged")));
         QVERIFY(messages.contains(QStringLiteral(
-            "Sources.xml: left out the folder \"Bad\\nname\", its path \"/etc\\rx\" is not below the home folder")));
+            "Sources.xml: left out the application \"Evil\\r2026-01-01 00:00:00: forged\", its name holds a control "
+            "character")));
+        QVERIFY(messages.contains(QStringLiteral(
+            "Sources.xml: left out the folder \"Bad\\nname\", its path \"/etc\\rx\" holds a control character")));
+        QVERIFY(messages.contains(QStringLiteral(
+            "Sources.xml: renamed the folder \"Bad\\r2026-01-01 00:00:00: forged\" of \"Documents/Good\" to "
+            "\"Good\", its name holds a control character")));
     }
 };
 

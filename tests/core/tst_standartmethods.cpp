@@ -1,5 +1,6 @@
 #include "App.h"
 #include "HomeRelativePath.h"
+#include "ListedName.h"
 #include "MainWindowServices.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
@@ -141,26 +142,76 @@ private slots:
     void homeRelativePaths_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("plain") << "Library/Mail" << true;
-        QTest::newRow("spaces and accents") << "Library/Application Support/Café" << true;
-        QTest::newRow("hidden name") << ".ssh" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("absolute") << "/etc" << false;
-        QTest::newRow("trailing slash") << "Documents/" << false;
-        QTest::newRow("double slash") << "a//b" << false;
-        QTest::newRow("dot") << "a/./b" << false;
-        QTest::newRow("dot dot") << "Documents/../../etc" << false;
-        QTest::newRow("backslash") << "a\\b" << false;
-        QTest::newRow("newline") << "a\nb" << false;
-        QTest::newRow("carriage return") << "a\rb" << false;
+        QTest::addColumn<QString>("refusal"); // empty for a valid path
+        const QString notBelow = QStringLiteral("is not below the home folder");
+        const QString emptyOrDot = QStringLiteral("has an empty or \".\" segment");
+        QTest::newRow("plain") << "Library/Mail" << "";
+        QTest::newRow("spaces and accents") << "Library/Application Support/Café" << "";
+        QTest::newRow("hidden name") << ".ssh" << "";
+        QTest::newRow("empty") << "" << "is empty";
+        QTest::newRow("absolute") << "/etc" << notBelow;
+        QTest::newRow("trailing slash") << "Documents/" << emptyOrDot;
+        QTest::newRow("double slash") << "a//b" << emptyOrDot;
+        QTest::newRow("dot") << "a/./b" << emptyOrDot;
+        QTest::newRow("dot dot") << "Documents/../../etc" << notBelow;
+        QTest::newRow("dot dot after a double slash") << "a//../etc" << notBelow;
+        QTest::newRow("backslash") << "a\\b" << "holds a \"\\\"";
+        QTest::newRow("newline") << "a\nb" << "holds a control character";
+        QTest::newRow("carriage return") << "a\rb" << "holds a control character";
     }
 
     void homeRelativePaths()
     {
         QFETCH(QString, path);
-        QFETCH(bool, valid);
-        QCOMPARE(HomeRelativePath::isValid(path), valid);
+        QFETCH(QString, refusal);
+        QCOMPARE(HomeRelativePath::isValid(path), refusal.isEmpty());
+        QCOMPARE(HomeRelativePath::refusal(path).value_or(QString()), refusal);
+    }
+
+    void listedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal"); // empty for a name the lists can carry
+        QTest::newRow("plain") << "Work" << "";
+        QTest::newRow("blanks, accents, a slash") << " Été 2026 / old " << "";
+        QTest::newRow("empty: not refused here") << "" << "";
+        QTest::newRow("a backslash, the lists' separator") << "A\\B" << "holds a \"\\\"";
+        QTest::newRow("a tab") << "A\tB" << "holds a control character";
+        QTest::newRow("a line break") << "A\nB" << "holds a control character";
+        QTest::newRow("delete") << "A\x7f" "B" << "holds a control character";
+        QTest::newRow("a C1 control") << QStringLiteral("A\u0085B") << "holds a control character";
+        QTest::newRow("a character no data file keeps") << QStringLiteral("A\uFFFEB")
+                                                        << "holds a character that a data file cannot keep";
+    }
+
+    void listedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        QCOMPARE(ListedName::refusal(name).value_or(QString()), refusal);
+    }
+
+    void firstFreeListedName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("free");
+        QTest::newRow("free") << QStringList{"Photos"} << "Work" << "Work";
+        QTest::newRow("taken") << QStringList{"Photos", "Work"} << "Work" << "Work 2";
+        QTest::newRow("taken in another letter case") << QStringList{"WORK"} << "work" << "work 2";
+        QTest::newRow("the first gap") << QStringList{"Work", "Work 3", "work 2"} << "Work" << "Work 4";
+        QTest::newRow("a gap further on") << QStringList{"Work", "Work 2", "Work 4"} << "Work" << "Work 3";
+    }
+
+    void firstFreeListedName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, base);
+        QFETCH(QString, free);
+        QCOMPARE(ListedName::firstFree(names, base), free);
+        QVERIFY(!ListedName::taken(names, free));
+        if (free != base)
+            QVERIFY(ListedName::taken(names, base));
     }
 
     void leadingIntegers_data()

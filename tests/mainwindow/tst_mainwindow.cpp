@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -196,22 +197,53 @@ private slots:
         QVERIFY(!window.Timer2->isActive());
     }
 
+    // The offscreen screen is 800 x 800 and frames a window with 2 pixels on
+    // every side; the window is 725 wide. A place's y of -1 stands for the
+    // lowest at which the screen shows the window whole.
     void savedPosition_data()
     {
         QTest::addColumn<bool>("savePositions");
-        QTest::newRow("restored when asked") << true;
-        QTest::newRow("left to the window system") << false;
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<QPoint>("place"); // none when left to the window system
+        QTest::newRow("restored when asked") << true << QByteArray("150") << QByteArray("40") << QPoint(40, 150);
+        QTest::newRow("left to the window system") << false << QByteArray("150") << QByteArray("40") << QPoint();
+        QTest::newRow("past the right edge") << true << QByteArray("150") << QByteArray("210") << QPoint(73, 150);
+        QTest::newRow("far below, beyond 32 bits") << true << QByteArray("99999999999") << QByteArray("40")
+                                                   << QPoint(40, -1);
+        QTest::newRow("far right") << true << QByteArray("150") << QByteArray("2147483647") << QPoint(73, 150);
+        QTest::newRow("far left") << true << QByteArray("300") << QByteArray("-9000") << QPoint(2, 300);
+        QTest::newRow("above and right") << true << QByteArray("-500") << QByteArray("9000") << QPoint(73, 2);
+        QTest::newRow("the title row just above the top") << true << QByteArray("1") << QByteArray("40")
+                                                           << QPoint(40, 2);
     }
 
+    // A stored place the screen does not show whole gives way to the nearest
+    // one it does, which is what the preferences keep from then on.
     void savedPosition()
     {
         QFETCH(bool, savePositions);
+        QFETCH(QByteArray, top);
+        QFETCH(QByteArray, left);
+        QFETCH(QPoint, place);
         TestHome home;
-        writePrefs(home, QByteArray("<CheckUpdatesOnStartup Value=\"False\"/><SavePositions Value=\"")
-                             + (savePositions ? "True" : "False") + "\" FPrincTop=\"150\" FPrincLeft=\"210\"/>");
+        writePrefs(home, "<CheckUpdatesOnStartup Value=\"False\"/><SavePositions Value=\""
+                             + QByteArray(savePositions ? "True" : "False") + "\" FPrincTop=\"" + top
+                             + "\" FPrincLeft=\"" + left + "\"/>");
         StartedApp started;
         class F_Princ window;
-        QCOMPARE(window.geometry().topLeft() == QPoint(210, 150), savePositions);
+        if (place.isNull()) {
+            QVERIFY(window.geometry().topLeft() != QPoint(left.toInt(), top.toInt()));
+            return;
+        }
+        const QRect screen = window.screen()->availableGeometry();
+        if (place.y() == -1)
+            place.setY(screen.bottom() + 1 - 2 - window.height());
+        QCOMPARE(window.geometry().topLeft(), place);
+        QVERIFY(screen.contains(window.frameGeometry()));
+        const QByteArray saved = readFile(prefsFile(home));
+        QVERIFY2(saved.contains(QStringLiteral("FPrincTop=\"%1\" FPrincLeft=\"%2\"").arg(place.y()).arg(place.x()).toUtf8()),
+                 saved.constData());
     }
 
     void everyMoveIsSaved()

@@ -275,18 +275,28 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("a new name") << "Projects" << "Projects";
-        QTest::newRow("blanks stay as typed") << " Old projects " << " Old projects ";
-        QTest::newRow("empty: refused") << "" << "Work";
-        QTest::newRow("a control character: refused") << QStringLiteral("Pro\x01jects") << "Work";
+        QTest::addColumn<QString>("told"); // what the user hears, or empty
+        const QString characters = QStringLiteral("A folder's name cannot hold a backslash (\\) or a control character.");
+        const QString taken = QStringLiteral("Another folder of the list already has this name.");
+        QTest::newRow("a new name") << "Projects" << "Projects" << "";
+        QTest::newRow("blanks stay as typed") << " Old projects " << " Old projects " << "";
+        QTest::newRow("its own name in other letters") << "WORK" << "WORK" << "";
+        QTest::newRow("empty: refused") << "" << "Work" << "";
+        QTest::newRow("a control character: refused") << QStringLiteral("Pro\x01jects") << "Work" << characters;
+        QTest::newRow("a backslash: refused") << "Pro\\jects" << "Work" << characters;
+        QTest::newRow("another folder's name: refused") << "Photos" << "Work" << taken;
+        QTest::newRow("another folder's name in other letters: refused") << "pHOTOS" << "Work" << taken;
     }
 
     void rename()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QFETCH(QString, told);
         TestHome home;
         StartedApp started;
+        RecordingPrompt prompts;
+        setPrompt(&prompts);
         addFolders(started.app, {"Work", "Photos"});
         class F_Princ window;
         SourceTree &tree = window.ListBox3();
@@ -299,6 +309,11 @@ private slots:
         QCOMPARE(QFile::exists(sourcesFile()), accepted);
         if (accepted)
             QVERIFY(readFile(sourcesFile()).contains("<FolderName>" + typed.toUtf8() + "</FolderName>"));
+        // Told once the editor has gone.
+        if (!told.isEmpty())
+            QTRY_COMPARE(prompts.messages, QStringList{told});
+        QTest::qWait(20);
+        QCOMPARE(prompts.messages, told.isEmpty() ? QStringList() : QStringList{told});
     }
 
     void addFolder_data()
@@ -343,11 +358,73 @@ private slots:
             QVERIFY(editor && editor->isVisible());
             QCOMPARE(editor->text(), QStringLiteral("Work"));
             QVERIFY(tree.rowRect(8).contains(editor->geometry().center()));
-            // The same folder again is a row of its own.
+            // The same folder again is a row of its own, named apart.
             QTest::keyClick(tree.viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
             chooseMenuItem(window, QStringLiteral("Add a folder"));
-            QCOMPARE(rows(tree).mid(6), (before + QStringList{"Work|1|1|", "Work|1|2|"}));
+            QCOMPARE(rows(tree).mid(6), (before + QStringList{"Work|1|1|", "Work 2|1|2|"}));
         }
+    }
+
+    void addedFolderNamedLikeAnother_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("chosen"); // below the home folder
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name of its own") << QStringList{"Work"} << "Pictures/Photos" << "Photos";
+        QTest::newRow("another folder's name") << QStringList{"Photos"} << "Pictures/Photos" << "Photos 2";
+        QTest::newRow("in other letters, and the next number taken")
+            << QStringList{"photos", "Photos 2"} << "Pictures/Photos" << "Photos 3";
+    }
+
+    // The selection lists name folders by their names: an added folder gets
+    // the first free number after a name already used.
+    void addedFolderNamedLikeAnother()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, chosen);
+        QFETCH(QString, name);
+        TestHome home;
+        StartedApp started;
+        addFolders(started.app, names);
+        AnsweringChooser chooser;
+        chooser.answer = QDir(home.home()).filePath(chosen);
+        setFolderChooser(&chooser);
+        class F_Princ window;
+
+        chooseMenuItem(window, QStringLiteral("Add a folder"));
+        QCOMPARE(started.app.FolderName, names + QStringList{name});
+        QCOMPARE(started.app.FolderFinPath.constLast(), chosen);
+        QVERIFY(readFile(sourcesFile()).contains("<FolderName>" + name.toUtf8() + "</FolderName>"));
+    }
+
+    // Two folders of one name, added through the window: they show apart,
+    // and the remembered selection ticks the one ticked, alone, at the next start.
+    void foldersNamedAlikeAfterARestart()
+    {
+        TestHome home;
+        AnsweringChooser chooser;
+        setFolderChooser(&chooser);
+        const auto add = [&](class F_Princ &window, const char *folder) {
+            chooser.answer = QDir(home.home()).filePath(QLatin1String(folder));
+            chooseMenuItem(window, QStringLiteral("Add a folder"));
+            QTest::keyClick(window.ListBox3().viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        };
+        {
+            StartedApp started;
+            class F_Princ window;
+            add(window, "Documents/Work");
+            add(window, "Projects/Work");
+            SourceTree &tree = window.ListBox3();
+            QCOMPARE(rows(tree).mid(6), (QStringList{"OTHERS|||", "Work|1|0|", "Work 2|1|1|"}));
+            clickCheckBox(tree, 8);
+            QCOMPARE(started.app.FolderToDo, (QList<bool>{false, true}));
+        }
+
+        StartedApp restarted;
+        class F_Princ window;
+        QCOMPARE(rows(window.ListBox3()).mid(6), (QStringList{"OTHERS|||", "Work|1|0|", "Work 2|1|1|x"}));
+        QCOMPARE(restarted.app.FolderToDo, (QList<bool>{false, true}));
+        QCOMPARE(restarted.app.FolderFinPath, (QStringList{"Documents/Work", "Projects/Work"}));
     }
 
     void addApplicationsOpensTheCatalogue()

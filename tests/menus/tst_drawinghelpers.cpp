@@ -1,6 +1,7 @@
 #include "FWLine.h"
 #include "Resize.h"
 #include "StringFunctions.h"
+#include "WindowPlace.h"
 #include "mGraphics.h"
 
 #include "Rendered.h"
@@ -224,6 +225,36 @@ private slots:
         expected[darkRow] = 0xFF121212;
         expected[darkRow + 1] = 0xFF4A4A4A;
         QCOMPARE(rowColours(rendered(*line)), expected);
+    }
+
+    // Two screens side by side, the first with a panel of 30 pixels along
+    // its top; windows of 725 x 419 with a title row of 20 and borders of 1.
+    void nearestPlaceInside_data()
+    {
+        QTest::addColumn<QPoint>("wanted");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        const QSize window(725, 419);
+        QTest::newRow("inside: kept") << QPoint(200, 150) << window << QPoint(200, 150);
+        QTest::newRow("on the second screen: kept") << QPoint(1500, 300) << window << QPoint(1500, 300);
+        QTest::newRow("title row under the panel") << QPoint(200, 40) << window << QPoint(200, 50);
+        QTest::newRow("far below, a stored 99999999999") << QPoint(210, 2147483647) << window << QPoint(210, 604);
+        QTest::newRow("far right: the second screen's edge") << QPoint(2147483647, 300) << window << QPoint(2474, 300);
+        QTest::newRow("far left and up") << QPoint(-2147483647 - 1, -2147483647 - 1) << window << QPoint(1, 50);
+        QTest::newRow("across both screens: the nearer one") << QPoint(1000, 300) << window << QPoint(1280 + 1, 300);
+        QTest::newRow("off the second screen's foot") << QPoint(1500, 1300) << window << QPoint(1500, 780);
+        QTest::newRow("taller than the screen: the title row shows") << QPoint(100, -500) << QSize(400, 2000)
+                                                                     << QPoint(100, 50);
+        QTest::newRow("wider than both: the left edge shows") << QPoint(-100, 100) << QSize(4000, 300) << QPoint(1, 100);
+    }
+
+    void nearestPlaceInside()
+    {
+        QFETCH(QPoint, wanted);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        const QList<QRect> areas{QRect(0, 30, 1280, 994), QRect(1280, 0, 1920, 1200)};
+        QCOMPARE(WindowPlace::nearestInside(wanted, size, QMargins(1, 20, 1, 1), areas), place);
     }
 };
 

@@ -92,30 +92,36 @@ private slots:
         QVERIFY(scene.window.ProfilesOpen);
     }
 
+    // The offscreen screen is 800 x 800; the panel 330 x 418, with no frame.
     void place_data()
     {
         QTest::addColumn<bool>("restore");
         QTest::addColumn<QPoint>("stored");
-        QTest::addColumn<bool>("storedPlace");
-        QTest::newRow("restoring off") << false << QPoint(200, 150) << false;
-        QTest::newRow("nothing stored") << true << QPoint(0, 0) << false;
-        QTest::newRow("stored") << true << QPoint(200, 150) << true;
-        QTest::newRow("stored at the left edge") << true << QPoint(0, 150) << true;
-        QTest::newRow("partly off the screen") << true << QPoint(-300, -400) << true;
-        QTest::newRow("off every screen") << true << QPoint(-5000, 300) << false;
+        QTest::addColumn<bool>("atDefault");
+        QTest::addColumn<QPoint>("place"); // unless at the default place
+        QTest::newRow("restoring off") << false << QPoint(200, 150) << true << QPoint();
+        QTest::newRow("nothing stored") << true << QPoint(0, 0) << true << QPoint();
+        QTest::newRow("stored") << true << QPoint(200, 150) << false << QPoint(200, 150);
+        QTest::newRow("stored at the left edge") << true << QPoint(0, 150) << false << QPoint(0, 150);
+        QTest::newRow("partly off the screen: the nearest place on it")
+            << true << QPoint(-300, -400) << false << QPoint(0, 0);
+        QTest::newRow("off every screen: the nearest place on one") << true << QPoint(-5000, 300) << false
+                                                                   << QPoint(0, 300);
+        QTest::newRow("far below the screen") << true << QPoint(200, 2147483647) << false << QPoint(200, 382);
     }
 
     void place()
     {
         QFETCH(bool, restore);
         QFETCH(QPoint, stored);
-        QFETCH(bool, storedPlace);
+        QFETCH(bool, atDefault);
+        QFETCH(QPoint, place);
         InspectorScene scene;
         scene.started.app.SavePositions = restore;
         scene.started.app.FInspecLeft = stored.x();
         scene.started.app.FInspecTop = stored.y();
         const Panel &panel = scene.open();
-        QCOMPARE(panel.pos(), storedPlace ? stored : defaultPlace());
+        QCOMPARE(panel.pos(), atDefault ? defaultPlace() : place);
     }
 
     // Each move of the shown panel is kept and written, also while restoring

@@ -281,6 +281,8 @@ private slots:
         QTest::newRow("empty") << "" << "A";
         QTest::newRow("another profile's name") << "Bee" << "A";
         QTest::newRow("in another letter case") << "bEE" << "A";
+        QTest::newRow("a backslash, the selection lists' separator") << "A\\B" << "A";
+        QTest::newRow("a control character") << "A\tB" << "A";
         QTest::newRow("its own name in another case") << "a" << "a";
         QTest::newRow("a free name") << "Bees" << "Bees";
     }

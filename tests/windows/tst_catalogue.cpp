@@ -161,24 +161,37 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("logged");
-        const auto leftOut = [](const char *name, const char *path) {
-            return QStringLiteral("Catalogue: left out the application \"%1\", its path \"%2\" is not below the home folder")
-                .arg(QLatin1String(name), QLatin1String(path));
+        const auto leftOut = [](const QString &name, const QString &why) {
+            return QStringLiteral("Catalogue: left out the application \"%1\", %2").arg(name, why);
         };
+        const auto path = [](const char *path, const char *why) {
+            return QStringLiteral("its path \"%1\" %2").arg(QLatin1String(path), QLatin1String(why));
+        };
+        const char *notBelow = "is not below the home folder";
         QTest::newRow("a new application") << QByteArray("Notes<br>Library/Notes") << "Notes" << "Library/Notes" << "";
         QTest::newRow("built in") << QByteArray("Mail<br>Library/Mail") << "" << "" << "";
         QTest::newRow("built in, other letter case") << QByteArray("mAIL<br>Library/Mail") << "" << "" << "";
         QTest::newRow("no name") << QByteArray("<br>Library/Notes") << "" << "" << "";
-        QTest::newRow("no path") << QByteArray("Notes") << "" << "" << leftOut("Notes", "");
+        QTest::newRow("no path") << QByteArray("Notes") << "" << "" << leftOut("Notes", path("", "is empty"));
         QTest::newRow("outside the home folder") << QByteArray("Notes<br>Library/../../etc") << "" << ""
-                                                 << leftOut("Notes", "Library/../../etc");
-        QTest::newRow("absolute") << QByteArray("Notes<br>/etc") << "" << "" << leftOut("Notes", "/etc");
-        QTest::newRow("a backslash") << QByteArray("Notes<br>Library\\Notes") << "" << "" << leftOut("Notes", "Library\\Notes");
+                                                 << leftOut("Notes", path("Library/../../etc", notBelow));
+        QTest::newRow("absolute") << QByteArray("Notes<br>/etc") << "" << "" << leftOut("Notes", path("/etc", notBelow));
+        QTest::newRow("a backslash") << QByteArray("Notes<br>Library\\Notes") << "" << ""
+                                     << leftOut("Notes", path("Library\\Notes", "holds a \"\\\""));
         QTest::newRow("a line break, shown escaped") << QByteArray("Notes<br>Library/Notes\n") << "" << ""
-                                                     << leftOut("Notes", "Library/Notes\\n");
+                                                     << leftOut("Notes", path("Library/Notes\\n", "holds a control character"));
+        QTest::newRow("an empty segment") << QByteArray("Notes<br>Library//Notes") << "" << ""
+                                          << leftOut("Notes", path("Library//Notes", "has an empty or \".\" segment"));
         QTest::newRow("not ASCII") << QByteArray("Notes<br>Library/Caf\xc3\xa9") << "" << ""
-                                   << QStringLiteral("Catalogue: left out the application \"Notes\", its path "
-                                                     "\"Library/Café\" is not below the home folder");
+                                   << leftOut("Notes", QStringLiteral("its path \"Library/Café\" holds a character "
+                                                                      "other than ASCII"));
+        // The selection lists join names with a backslash.
+        QTest::newRow("a backslash in the name") << QByteArray("Back\\slash<br>Library/Back") << "" << ""
+                                                 << leftOut("Back\\slash", "its name holds a \"\\\"");
+        QTest::newRow("a control character in the name, shown escaped")
+            << QByteArray("Ctl\x01Name<br>Library/Ctl") << "" << "" << leftOut("Ctl\\x01Name", "its name holds a control character");
+        QTest::newRow("a bad name and a bad path: the name is told")
+            << QByteArray("A\\B<br>/etc") << "" << "" << leftOut("A\\B", "its name holds a \"\\\"");
     }
 
     // A row for an application the source table lacks, with a name and a

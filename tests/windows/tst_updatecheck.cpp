@@ -1,5 +1,6 @@
 #include "ApplicationInfo.h"
 #include "F_NewVersion.h"
+#include "Prompt.h"
 #include "VersionNumber.h"
 
 #include "LogLines.h"
@@ -8,12 +9,14 @@
 #include "WebWindowFixture.h"
 #include "WindowControls.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -45,6 +48,34 @@ public:
 private:
     QHash<QByteArray, QString> m_texts;
 };
+
+// Answers each message box as a user would: the box stays up for a while,
+// the event loop running meanwhile, as it runs under a real one.
+class ReadingPrompt : public Prompt
+{
+public:
+    explicit ReadingPrompt(int readForMs)
+        : m_readForMs(readForMs)
+    {
+        setPrompt(this);
+    }
+    ~ReadingPrompt() override { setPrompt(nullptr); }
+
+    void message(const QString &text) override
+    {
+        messages.append(text);
+        QEventLoop box;
+        QTimer::singleShot(m_readForMs, &box, &QEventLoop::quit);
+        box.exec();
+    }
+
+    QStringList messages;
+
+private:
+    int m_readForMs;
+};
+
+const QString connectionError = QStringLiteral("Impossible to check updates due to a connection error");
 
 } // namespace
 
@@ -182,6 +213,47 @@ private slots:
             ? QStringList{QStringLiteral("Impossible to check updates due to a connection error")}
             : QStringList();
         QCOMPARE(m_web->prompt.messages, expected);
+    }
+
+    void aCheckWhileOneWaits_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        QTest::newRow("at launch, then asked for: told") << false << true;
+        QTest::newRow("asked for, then at launch: not told") << true << false;
+        QTest::newRow("asked for twice: told once") << true << true;
+    }
+
+    // One check at a time: a check asked for while one waits sends nothing,
+    // and the later one says how the answer is told.
+    void aCheckWhileOneWaits()
+    {
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        const WebFailure failing(m_web->server, updateTarget, QStringLiteral("silent"));
+        QPointer<NewVersionWindow> window = new NewVersionWindow;
+        window->CheckForUpdatesNow(first);
+        QTRY_COMPARE(m_web->server.requests.size(), 1);
+        window->CheckForUpdatesNow(second);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(m_web->prompt.messages, second ? QStringList{connectionError} : QStringList());
+        QCOMPARE(m_web->server.requests.size(), 1);
+    }
+
+    // The start-up's check waits on a server that never answers when the
+    // user asks for one: one box tells of the failure, and the window goes
+    // once it has been closed.
+    void twoChecksOnAServerThatNeverAnswers()
+    {
+        const WebFailure failing(m_web->server, updateTarget, QStringLiteral("silent"));
+        ReadingPrompt boxes(600);
+        QPointer<NewVersionWindow> window = new NewVersionWindow;
+        window->CheckForUpdatesNow(false);
+        QTRY_COMPARE(m_web->server.requests.size(), 1);
+        window->CheckForUpdatesNow(true);
+        QTRY_VERIFY(window.isNull());
+        QCOMPARE(boxes.messages, QStringList{connectionError});
+        QCOMPARE(m_web->server.requests.size(), 1);
     }
 
     void news_data()
