@@ -1,9 +1,10 @@
-// The process start-up: one instance per user, the application object and its
-// menu bar, the menu commands, the regeneration of the launch agents, the
-// main window, then the event loop.
+// The process start-up: the program's name and icon, one instance per user,
+// the application object and its menu bar, the menu commands, the
+// regeneration of the launch agents, the main window, then the event loop.
 
 #include "AgentRegeneration.h"
 #include "App.h"
+#include "ApplicationInfo.h"
 #include "F_About.h"
 #include "F_Add.h"
 #include "F_BugReport.h"
@@ -17,11 +18,16 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivel"));
+    // The desktop shows the program under its desktop entry and icon.
+    QApplication::setDesktopFileName(ApplicationInfo::desktopEntry());
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        ApplicationInfo::desktopEntry(), QIcon(ApplicationInfo::resourcesFolder() + QStringLiteral("/ApplicationIcon.png"))));
     // A second start brings the running instance to the front and touches nothing.
     RunningInstance instance(QStringLiteral("Brivel"));
     if (!instance.claim())

@@ -91,9 +91,10 @@ void F_Princ::Layout()
     setWindowTitle(QStringLiteral("Brivel"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(230, 230, 230));
-    setPalette(background);
+    // The window paints its own light look: the controls on it, the menu bar
+    // among them, take the colours that go with a light background, whatever
+    // the desktop's palette.
+    setPalette(QPalette(QColor(230, 230, 230)));
 
     // The menu bar stands at the top of the window, above its content.
     auto *layout = new QVBoxLayout(this);

@@ -115,6 +115,8 @@ public:
     // Service discovery: a service resolved, or gone, at position i.
     void Bonjour1_Browsing_Resolved(int i);
     void Bonjour1_Browsing_Removed(int i);
+    // Discovery cannot run: logged, and the computer kind's strip and help
+    // tag say so and point to typed addresses.
     void Bonjour1_Unavailable(const QString &reason);
     // The add-destination button, in the content's coordinates: a press
     // strictly inside this box, right of the top bar and below it, holds it.
@@ -260,5 +262,7 @@ private:
     DestinationList *m_listbox2 = nullptr;
 
     qint32 m_index = DestKindNone;
+    // Service discovery said it cannot run.
+    bool m_discoveryOff = false;
     CopyEngine m_engine;
 };
