@@ -189,7 +189,7 @@ QString CopyDataToAComputerStr()
 
 QString CopyDataToATypedComputerStr()
 {
-    return localizedText("Strings.CopyDataToATypedComputerStr", "Copy data to a computer by its address (network discovery is off)");
+    return localizedText("Strings.CopyDataToATypedComputerStr", "Discovery is off: add the address of a computer");
 }
 
 QString CopyDataToAnotherAccountStr()
