@@ -2,6 +2,7 @@
 
 #include "F_Princ.h"
 
+#include "AccessibleParts.h"
 #include "App.h"
 #include "Bonjour.h"
 #include "DestinationHeader.h"
@@ -186,6 +187,7 @@ void F_Princ::_CreateControls0()
 
     // The presses the controls leave to the window: the add-destination button.
     m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    setAccessibleParts(*m_content, [this] { return backgroundParts(); });
     connect(m_content, &WindowBackground::MouseDrag, this, &F_Princ::Event_MouseDrag);
     connect(m_content, &WindowBackground::MouseUp, this, &F_Princ::Event_MouseUp);
 }

@@ -207,6 +207,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The step guide's steps and the add-destination button, as assistive
+    // technology names them.
+    QList<struct AccessiblePart> backgroundParts();
     // The application object; a missing object when none is registered.
     static App &app();
 
