@@ -4,7 +4,7 @@
 
 #include "AgentRegeneration.h"
 #include "App.h"
-#include "ApplicationInfo.h"
+#include "DesktopIdentity.h"
 #include "F_About.h"
 #include "F_Add.h"
 #include "F_BugReport.h"
@@ -18,16 +18,12 @@
 #include "Translations.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivel"));
-    // The desktop shows the program under its desktop entry and icon.
-    QApplication::setDesktopFileName(ApplicationInfo::desktopEntry());
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        ApplicationInfo::desktopEntry(), QIcon(ApplicationInfo::resourcesFolder() + QStringLiteral("/ApplicationIcon.png"))));
+    installDesktopIdentity();
     // A second start brings the running instance to the front and touches nothing.
     RunningInstance instance(QStringLiteral("Brivel"));
     if (!instance.claim())
