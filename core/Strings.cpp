@@ -187,9 +187,9 @@ QString CopyDataToAComputerStr()
     return localizedText("Strings.CopyDataToAComputerStr", "Copy data to a computer");
 }
 
-QString CopyDataToATypedComputerStr()
+QString DiscoveryOffStripStr()
 {
-    return localizedText("Strings.CopyDataToATypedComputerStr", "Discovery is off: add the address of a computer");
+    return localizedText("Strings.DiscoveryOffStripStr", "Discovery is off: add the address of a computer");
 }
 
 QString CopyDataToAnotherAccountStr()

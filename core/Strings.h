@@ -45,7 +45,7 @@ QString OthersStr();
 QString SelectADestinationTypeStr();
 QString CopyDataToAFolderStr();
 QString CopyDataToAComputerStr();
-QString CopyDataToATypedComputerStr();
+QString DiscoveryOffStripStr();
 QString CopyDataToAnotherAccountStr();
 QString UserAccountStr();
 QString SelectAComputerStr();

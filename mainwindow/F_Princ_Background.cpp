@@ -25,7 +25,7 @@ QString stripText(qint32 kind, bool discoveryOff)
     case DestKindFolder:
         return Strings::CopyDataToAFolderStr();
     case DestKindComputer:
-        return discoveryOff ? Strings::CopyDataToATypedComputerStr() : Strings::CopyDataToAComputerStr();
+        return discoveryOff ? Strings::DiscoveryOffStripStr() : Strings::CopyDataToAComputerStr();
     case DestKindUserAccount:
         return Strings::CopyDataToAnotherAccountStr();
     default:

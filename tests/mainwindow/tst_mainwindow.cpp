@@ -170,7 +170,7 @@ private slots:
         DestinationList &list = window.Listbox2();
         QCOMPARE(list.toolTip(), Strings::HelpTagDiscoveryOffStr());
         const QFontMetrics metrics(Fonts::named(QStringLiteral("Lucida Grande"), 11));
-        const int offWidth = metrics.horizontalAdvance(Strings::CopyDataToATypedComputerStr());
+        const int offWidth = metrics.horizontalAdvance(Strings::DiscoveryOffStripStr());
         QVERIFY(offWidth > metrics.horizontalAdvance(Strings::CopyDataToAComputerStr()) + 50);
         QVERIFY(offWidth < window.TopBar->width());
         QVERIFY2(qAbs(stripTextWidth(window) - offWidth) <= 3,
