@@ -1,9 +1,10 @@
-// The process start-up: one instance per user, the application object and its
-// menu bar, the menu commands, the regeneration of the launch agents, the
-// main window, then the event loop.
+// The process start-up: the program's name and icon, one instance per user,
+// the application object and its menu bar, the menu commands, the
+// regeneration of the launch agents, the main window, then the event loop.
 
 #include "AgentRegeneration.h"
 #include "App.h"
+#include "DesktopIdentity.h"
 #include "F_About.h"
 #include "F_Add.h"
 #include "F_BugReport.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brivel"));
+    installDesktopIdentity();
     // A second start brings the running instance to the front and touches nothing.
     RunningInstance instance(QStringLiteral("Brivel"));
     if (!instance.claim())

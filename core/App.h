@@ -82,7 +82,7 @@ public:
     bool _FichierCheckForUpdates_Action();
     bool _FichierShowlog_Action();
     void ShowHelp();
-    // Gives the File and Edit menus their texts in the user's language.
+    // Gives the File, Edit and Help menus their texts in the user's language.
     void TranslateMenus();
 
     // Start-up and quit: the application's Open and Close events.

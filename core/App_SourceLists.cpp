@@ -5,11 +5,11 @@
 #include "AppSupFold.h"
 #include "Exceptions.h"
 #include "LogValue.h"
-#include "Prompt.h"
 #include "Strings.h"
 #include "SystemScripts.h"
 
 #include <QDir>
+#include <QSysInfo>
 
 void App::MakeLists()
 {
@@ -20,16 +20,14 @@ void App::MakeLists()
         Noms.clear();
         WriteToLog(QStringLiteral("Starting charging modules"));
 
-        // The minor version is the fourth character of "10.x[.y]".
+        // The minor version is the fourth character of "10.x[.y]". On Linux it
+        // decides no folder and warns of nothing: the log names the system as
+        // its os-release file does.
         const QString version = sysvers({});
         const QString digit = version.left(4).right(1);
         SysNumber = digit.size() == 1 && digit[0].isDigit() ? digit[0].digitValue() : 0;
-        QString systemName = QStringLiteral("Tiger");
-        if (digit == QLatin1String("5"))
-            systemName = QStringLiteral("Leopard");
-        else if (digit != QLatin1String("4"))
-            prompt().message(Strings::UnsupportedSystemStr());
-        WriteToLog(QStringLiteral("Operating system: Mac OS X 10.") + digit);
+        const QString systemName = digit == QLatin1String("5") ? QStringLiteral("Leopard") : QStringLiteral("Tiger");
+        WriteToLog(QStringLiteral("Operating system: ") + QSysInfo::prettyProductName());
 
         const QString supportFolder = AppSupFold();
         if (QDir(supportFolder).exists()) {
@@ -65,15 +63,15 @@ void App::IncorporatedApps()
     {
         QString key, name, folder;
     };
-    const QString iCalFolder = SysNumber == 5 ? QStringLiteral("Library/Calendars")
-                                              : QStringLiteral("Library/Application Support/iCal");
+    // The key names stay those that profiles and the remembered selection
+    // store; each row holds the data of the desktop's own counterpart.
     const BuiltIn builtIns[] = {
         {QStringLiteral("Address Book"), Strings::AddressBookStr(),
-         QStringLiteral("Library/Application Support/AddressBook")},
-        {QStringLiteral("iCal"), QStringLiteral("iCal"), iCalFolder},
-        {QStringLiteral("Keychain Access"), Strings::KeychainStr(), QStringLiteral("Library/Keychains")},
-        {QStringLiteral("Mail"), QStringLiteral("Mail"), QStringLiteral("Library/Mail")},
-        {QStringLiteral("Safari"), QStringLiteral("Safari"), QStringLiteral("Library/Safari")},
+         QStringLiteral(".local/share/evolution/addressbook")},
+        {QStringLiteral("iCal"), Strings::CalendarsStr(), QStringLiteral(".local/share/evolution/calendar")},
+        {QStringLiteral("Keychain Access"), Strings::KeychainStr(), QStringLiteral(".local/share/keyrings")},
+        {QStringLiteral("Mail"), QStringLiteral("Thunderbird"), QStringLiteral(".thunderbird")},
+        {QStringLiteral("Safari"), QStringLiteral("Firefox"), QStringLiteral(".mozilla/firefox")},
     };
     for (const BuiltIn &row : builtIns) {
         DefaultName.append(row.key);

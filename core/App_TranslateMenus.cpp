@@ -30,4 +30,6 @@ void App::TranslateMenus()
     bar.item(QStringLiteral("EditUndo")).setText(StdMenuStrings::UndoStr());
     bar.item(QStringLiteral("FichierCheckForUpdates")).setText(StdMenuStrings::CheckUpdatesStr() + ellipsis);
     bar.item(QStringLiteral("FichierShowlog")).setText(StdMenuStrings::ShowLogStr());
+    bar.item(QStringLiteral("HelpMenu")).setText(StdMenuStrings::HelpStr());
+    bar.item(QStringLiteral("AideAfficherlaide")).setText(StdMenuStrings::HelpItemStr());
 }

@@ -95,6 +95,7 @@ MenuBar1::MenuBar1()
     Untitled0();
     Untitled1();
     Untitled2();
+    Untitled3();
 }
 
 MenuBar1::~MenuBar1()
@@ -138,6 +139,13 @@ void MenuBar1::Untitled1()
 void MenuBar1::Untitled2()
 {
     addMenu(new WindowMenu, QStringLiteral("WindowMenu"), QStringLiteral("Window"));
+}
+
+void MenuBar1::Untitled3()
+{
+    QMenu *menu = addMenu(new QMenu, QStringLiteral("HelpMenu"), QStringLiteral("Help"));
+    QAction *item = appendItem(menu, "AideAfficherlaide", "Brivel Help", "F1");
+    QObject::connect(item, &QAction::triggered, item, [] { runMenuCommand(QStringLiteral("AideAfficherlaide")); });
 }
 
 QMenu *MenuBar1::addMenu(QMenu *menu, const QString &name, const QString &text)

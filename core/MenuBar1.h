@@ -8,7 +8,7 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
-// The program's menu bar: the File, Edit and Window menus.
+// The program's menu bar: the File, Edit, Window and Help menus.
 //
 // One instance serves every window that shows a menu bar. It owns the menus
 // and their actions; install() gives a window a QMenuBar of its own that
@@ -19,7 +19,8 @@ class QWidget;
 // Every item is found by its name, which is the action's objectName (for a
 // menu, the objectName of its menuAction()). Choosing a File-menu item runs
 // the menu command bound under its name (MenuCommandBindings.h); Quit quits;
-// the Edit items act on the focused widget as its own editing keys do.
+// the Edit items act on the focused widget as its own editing keys do; the
+// Help menu's item opens the help.
 class MenuBar1
 {
 public:
@@ -39,10 +40,11 @@ public:
     QMenuBar *install(QWidget &window) const;
 
 private:
-    // Build the File, Edit and Window menus.
+    // Build the File, Edit, Window and Help menus.
     void Untitled0();
     void Untitled1();
     void Untitled2();
+    void Untitled3();
 
     QMenu *addMenu(QMenu *menu, const QString &name, const QString &text);
 

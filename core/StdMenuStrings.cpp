@@ -64,4 +64,14 @@ QString ShowLogStr()
     return localizedText("StdMenuStrings.ShowLogStr", "Show Log");
 }
 
+QString HelpStr()
+{
+    return localizedText("StdMenuStrings.HelpStr", "Help");
+}
+
+QString HelpItemStr()
+{
+    return localizedText("StdMenuStrings.HelpItemStr", "Brivel Help");
+}
+
 } // namespace StdMenuStrings

@@ -18,5 +18,7 @@ QString AboutStr();
 QString PreferencesStr();
 QString ReportABugStr();
 QString ShowLogStr();
+QString HelpStr();
+QString HelpItemStr();
 
 } // namespace StdMenuStrings

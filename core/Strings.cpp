@@ -33,7 +33,7 @@ QString PasswordStr()
 
 QString KeychainStr()
 {
-    return localizedText("Strings.KeychainStr", "Keychain Access");
+    return localizedText("Strings.KeychainStr", "Keyrings");
 }
 
 QString SpecifyPasswordStr()
@@ -144,12 +144,17 @@ QString ComputerStr()
 
 QString AddressBookStr()
 {
-    return localizedText("Strings.AddressBookStr", "AddressBook");
+    return localizedText("Strings.AddressBookStr", "Contacts");
+}
+
+QString CalendarsStr()
+{
+    return localizedText("Strings.CalendarsStr", "Calendars");
 }
 
 QString KeychainPWStr()
 {
-    return localizedText("Strings.KeychainPWStr", "Remember this password in my keychain");
+    return localizedText("Strings.KeychainPWStr", "Remember this password in my keyring");
 }
 
 QString AddAnAppStr()
@@ -180,6 +185,11 @@ QString CopyDataToAFolderStr()
 QString CopyDataToAComputerStr()
 {
     return localizedText("Strings.CopyDataToAComputerStr", "Copy data to a computer");
+}
+
+QString DiscoveryOffStripStr()
+{
+    return localizedText("Strings.DiscoveryOffStripStr", "Discovery is off: add the address of a computer");
 }
 
 QString CopyDataToAnotherAccountStr()
@@ -279,7 +289,7 @@ QString WhenTheCopyEndsStr()
 
 QString EnableGrowlStr()
 {
-    return localizedText("Strings.EnableGrowlStr", "Enable Growl notifications");
+    return localizedText("Strings.EnableGrowlStr", "Enable desktop notifications");
 }
 
 QString SaveTheCurrentWindowStateStr()
@@ -374,7 +384,7 @@ QString ProfileStr()
 
 QString HelpTagIndex1Str()
 {
-    return localizedText("Strings.HelpTagIndex1Str", "You can add a target folder on your computer, or on another computer via AFS.");
+    return localizedText("Strings.HelpTagIndex1Str", "You can add a target folder on your computer, or on another computer through a mounted network share.");
 }
 
 QString HelpTagIndex2Str()
@@ -382,9 +392,14 @@ QString HelpTagIndex2Str()
     return localizedText("Strings.HelpTagIndex2Str", "Brivel browses your local network to list the availables computers for a remote copy (SSH). You can add a LAN or WAN IP to copy via ssh to another computer.");
 }
 
+QString HelpTagDiscoveryOffStr()
+{
+    return localizedText("Strings.HelpTagDiscoveryOffStr", "Brivel cannot browse your local network: Avahi, the service discovery daemon, cannot be reached. You can still add a LAN or WAN IP to copy via ssh to another computer.");
+}
+
 QString HelpTagIndex3Str()
 {
-    return localizedText("Strings.HelpTagIndex3Str", "Brivel browses here the user accounts of your Mac. You can select one and copy to it.");
+    return localizedText("Strings.HelpTagIndex3Str", "Brivel browses here the user accounts of this computer. You can select one and copy to it.");
 }
 
 QString PleaseCheckLogFileStr()

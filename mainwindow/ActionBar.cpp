@@ -1,5 +1,8 @@
 #include "ActionBar.h"
 
+#include "AccessibleParts.h"
+#include "LocalizedText.h"
+
 #include "Fonts.h"
 #include "mGraphics.h"
 #include "ResourcePictures.h"
@@ -33,6 +36,20 @@ const char *buttonState(bool disabled, bool held)
     return disabled ? "D" : heldState(held);
 }
 
+// What a copy button does, for assistive technology.
+QString copyButtonDescription(qint32 Index, bool Copying, bool left)
+{
+    if (Copying)
+        return localizedText("ActionBar.StopDescriptionStr", "Stop the copy that runs");
+    if (Index == DestKindFolder)
+        return left ? localizedText("ActionBar.RestoreDescriptionStr",
+                                    "Copy the ticked sources back here from the chosen folder")
+                    : localizedText("ActionBar.ArchiveDescriptionStr", "Copy the ticked sources to the chosen folder");
+    return left ? localizedText("ActionBar.ReceiveDescriptionStr",
+                                "Copy the ticked sources back here from the chosen destination")
+                : localizedText("ActionBar.SendDescriptionStr", "Copy the ticked sources to the chosen destination");
+}
+
 } // namespace
 
 ActionBar::ActionBar(ResourcePictures &pictures, std::function<State()> state, QWidget *parent)
@@ -40,6 +57,42 @@ ActionBar::ActionBar(ResourcePictures &pictures, std::function<State()> state, Q
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
+    setAccessibleParts(*this, [this] { return accessibleParts(); });
+    setAccessibleName(localizedText("ActionBar.NameStr", "Actions"));
+}
+
+// The add and info buttons at their pictures, the copy buttons at their
+// parts of the capsule.
+QList<AccessiblePart> ActionBar::accessibleParts() const
+{
+    const State state = m_state();
+    const Layout at = layout(state);
+    const Enabling enabled = enabling(state);
+    const auto pictureAt = [this](const char *file, QPoint corner) {
+        const Picture picture = m_pictures.picture(QString::fromLatin1(file));
+        return QRect(corner, picture ? picture->size() : QSize());
+    };
+    const Picture rightCap = m_pictures.picture(QStringLiteral("button_metal_right-N.png"));
+    const int capsuleRight = at.rightCap.x() + (rightCap ? rightCap->width() : 0) - 1;
+    const int leftRight = at.dividerX ? *at.dividerX - 1 : capsuleRight;
+    const Captions texts = captions(state.Index, state.Copying);
+
+    QList<AccessiblePart> parts{
+        {localizedText("ActionBar.AddNameStr", "Add"),
+         localizedText("ActionBar.AddDescriptionStr", "Add applications or a folder to the sources"),
+         pictureAt("add-N.png", addButton), QAccessible::Button, enabled.add, std::nullopt},
+        {localizedText("ActionBar.InfoNameStr", "Profiles"),
+         localizedText("ActionBar.InfoDescriptionStr", "Show the profiles and their schedules"),
+         pictureAt("info-N.png", infoButton), QAccessible::Button, enabled.info, std::nullopt},
+        {texts.left, copyButtonDescription(state.Index, state.Copying, true),
+         QRect(QPoint(at.leftCap.x(), buttonTop), QPoint(leftRight, buttonTop + capsuleHeight - 1)),
+         QAccessible::Button, enabled.copy, std::nullopt},
+    };
+    if (at.dividerX)
+        parts.append({texts.right, copyButtonDescription(state.Index, state.Copying, false),
+                      QRect(QPoint(*at.dividerX + 1, buttonTop), QPoint(capsuleRight, buttonTop + capsuleHeight - 1)),
+                      QAccessible::Button, enabled.copy, std::nullopt});
+    return parts;
 }
 
 Layout ActionBar::layout(const State &state) const

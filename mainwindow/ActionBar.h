@@ -42,6 +42,8 @@ public:
     // since it was last reported. Call it, rather than update(), after a
     // change of what the bar shows.
     void refresh();
+    // The four buttons (three while a copy runs), as assistive technology names them.
+    QList<struct AccessiblePart> accessibleParts() const;
 
 signals:
     void layoutChanged(const ActionBarGeometry::Layout &layout);

@@ -1,5 +1,7 @@
 #include "DestinationKindChooser.h"
 
+#include "AccessibleParts.h"
+
 #include "DestKind.h"
 #include "Exceptions.h"
 #include "FillGradiant.h"
@@ -19,12 +21,13 @@ struct Kind
     qint32 kind;
     const char *file;
     QString (*caption)();
+    QString (*description)();
 };
 
 const Kind kinds[] = {
-    {DestKindFolder, "Folder.png", Strings::FolderStr},
-    {DestKindComputer, "computer128128.png", Strings::ComputerStr},
-    {DestKindUserAccount, "home.png", Strings::UserAccountStr},
+    {DestKindFolder, "Folder.png", Strings::FolderStr, Strings::CopyDataToAFolderStr},
+    {DestKindComputer, "computer128128.png", Strings::ComputerStr, Strings::CopyDataToAComputerStr},
+    {DestKindUserAccount, "home.png", Strings::UserAccountStr, Strings::CopyDataToAnotherAccountStr},
 };
 
 QFont chooserFont(bool bold)
@@ -62,6 +65,24 @@ DestinationKindChooser::DestinationKindChooser(ResourcePictures &pictures, std::
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
+    setAccessibleParts(*this, [this] { return accessibleParts(); });
+    setAccessibleName(Strings::SelectADestinationTypeStr());
+}
+
+// Each kind where its picture and caption stand, checked while it is shown.
+QList<AccessiblePart> DestinationKindChooser::accessibleParts() const
+{
+    const State state = m_state();
+    const Layout at = ChooserGeometry::layout(state, width(), 0);
+    QList<AccessiblePart> parts;
+    for (const Kind &kind : kinds) {
+        const QRect place = at.stripX ? QRect(*at.stripX + pictureX(kind.kind), kindPictureTop, kindPictureWidth,
+                                              captionBaseline + 6 - kindPictureTop)
+                                      : QRect();
+        parts.append({kind.caption(), kind.description(), place & rect(), QAccessible::RadioButton, true,
+                      state.Index == kind.kind});
+    }
+    return parts;
 }
 
 QImage DestinationKindChooser::kindStrip() const

@@ -20,6 +20,9 @@ public:
     DestinationKindChooser(ResourcePictures &pictures, std::function<ChooserGeometry::State()> state,
                            QWidget *parent);
 
+    // The three kinds, as assistive technology names them.
+    QList<struct AccessiblePart> accessibleParts() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "F_Princ.h"
 
+#include "AccessibleParts.h"
 #include "App.h"
 #include "Bonjour.h"
 #include "DestinationHeader.h"
@@ -91,9 +92,10 @@ void F_Princ::Layout()
     setWindowTitle(QStringLiteral("Brivel"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(230, 230, 230));
-    setPalette(background);
+    // The window paints its own light look: the controls on it, the menu bar
+    // among them, take the colours that go with a light background, whatever
+    // the desktop's palette.
+    setPalette(QPalette(QColor(230, 230, 230)));
 
     // The menu bar stands at the top of the window, above its content.
     auto *layout = new QVBoxLayout(this);
@@ -185,6 +187,7 @@ void F_Princ::_CreateControls0()
 
     // The presses the controls leave to the window: the add-destination button.
     m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
+    setAccessibleParts(*m_content, [this] { return backgroundParts(); });
     connect(m_content, &WindowBackground::MouseDrag, this, &F_Princ::Event_MouseDrag);
     connect(m_content, &WindowBackground::MouseUp, this, &F_Princ::Event_MouseUp);
 }

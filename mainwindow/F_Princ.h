@@ -115,6 +115,8 @@ public:
     // Service discovery: a service resolved, or gone, at position i.
     void Bonjour1_Browsing_Resolved(int i);
     void Bonjour1_Browsing_Removed(int i);
+    // Discovery cannot run: logged, and the computer kind's strip and help
+    // tag say so and point to typed addresses.
     void Bonjour1_Unavailable(const QString &reason);
     // The add-destination button, in the content's coordinates: a press
     // strictly inside this box, right of the top bar and below it, holds it.
@@ -205,6 +207,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The step guide's steps and the add-destination button, as assistive
+    // technology names them.
+    QList<struct AccessiblePart> backgroundParts();
     // The application object; a missing object when none is registered.
     static App &app();
 
@@ -260,5 +265,7 @@ private:
     DestinationList *m_listbox2 = nullptr;
 
     qint32 m_index = DestKindNone;
+    // Service discovery said it cannot run.
+    bool m_discoveryOff = false;
     CopyEngine m_engine;
 };

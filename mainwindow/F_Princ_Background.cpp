@@ -15,8 +15,9 @@
 
 namespace {
 
-// What the strip says of the kind shown.
-QString stripText(qint32 kind)
+// What the strip says of the kind shown; without discovery, that computers
+// are reached by their typed address.
+QString stripText(qint32 kind, bool discoveryOff)
 {
     switch (kind) {
     case DestKindNone:
@@ -24,7 +25,7 @@ QString stripText(qint32 kind)
     case DestKindFolder:
         return Strings::CopyDataToAFolderStr();
     case DestKindComputer:
-        return Strings::CopyDataToAComputerStr();
+        return discoveryOff ? Strings::DiscoveryOffStripStr() : Strings::CopyDataToAComputerStr();
     case DestKindUserAccount:
         return Strings::CopyDataToAnotherAccountStr();
     default:
@@ -58,7 +59,7 @@ void F_Princ::Event_Paint(QPainter &g)
 
     g.setFont(Fonts::named(QStringLiteral("Lucida Grande"), 11));
     g.setPen(Qt::white);
-    const QString text = stripText(m_index);
+    const QString text = stripText(m_index, m_discoveryOff);
     const qreal textWidth = QFontMetricsF(g.font(), g.device()).horizontalAdvance(text);
     g.drawText(QPoint(BackgroundGeometry::textLeft(topBar, textWidth), at.textBaseline), text);
 

@@ -38,7 +38,7 @@ void F_Princ::fillRows()
             list.AddRow(DestListRow::computer({computers.Cell(row, 0), computers.Cell(row, 1), computers.Cell(row, 2)}));
         for (const QString &address : application.IPs)
             list.AddRow(DestListRow::typedAddress(address));
-        list.setToolTip(Strings::HelpTagIndex2Str());
+        list.setToolTip(m_discoveryOff ? Strings::HelpTagDiscoveryOffStr() : Strings::HelpTagIndex2Str());
         break;
     }
     case DestKindUserAccount:

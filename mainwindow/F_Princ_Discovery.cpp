@@ -41,6 +41,11 @@ void F_Princ::Bonjour1_Browsing_Removed(int i)
 void F_Princ::Bonjour1_Unavailable(const QString &reason)
 {
     app().WriteToLog(logValue(reason));
+    m_discoveryOff = true;
+    if (m_index == DestKindComputer) {
+        Listbox2().setToolTip(Strings::HelpTagDiscoveryOffStr());
+        refreshStatusStrip();
+    }
 }
 
 F_Princ::ChosenDestination F_Princ::chosenDestination()

@@ -23,19 +23,22 @@ void F_Princ::ListBox3_Open()
     if (resourcesFolder.isEmpty() || !QDir(resourcesFolder).exists())
         throw NilObjectException("no resources folder");
     const QDir resources(resourcesFolder);
-    const auto load = [&resources](const char *name) {
-        return OpenAsPictureWithMask(resources.filePath(QString::fromLatin1(name)));
-    };
+    const auto load = [&resources](const QString &name) { return OpenAsPictureWithMask(resources.filePath(name)); };
     SourceTree &tree = ListBox3();
     SourceTree::Pictures &pictures = tree.pictures;
-    pictures.CheckPress = load("CB/Check_Press.png");
-    pictures.Check = load("CB/Check.png");
-    pictures.CheckDisabled = load("CB/Check_Disabled.png");
-    pictures.UncheckPress = load("CB/UnCheck_Press.png");
-    pictures.Uncheck = load("CB/UnCheck.png");
-    pictures.UnCheckDisabled = load("CB/UnCheck_Disabled.png");
-    pictures.FolderImg = load("Folder1616.png");
-    pictures.ApplicationImg = load("Application1616.png");
+    pictures.CheckPress = load(QStringLiteral("CB/Check_Press.png"));
+    pictures.Check = load(QStringLiteral("CB/Check.png"));
+    pictures.CheckDisabled = load(QStringLiteral("CB/Check_Disabled.png"));
+    pictures.UncheckPress = load(QStringLiteral("CB/UnCheck_Press.png"));
+    pictures.Uncheck = load(QStringLiteral("CB/UnCheck.png"));
+    pictures.UnCheckDisabled = load(QStringLiteral("CB/UnCheck_Disabled.png"));
+    pictures.FolderImg = load(QStringLiteral("Folder1616.png"));
+    pictures.ApplicationImg = load(QStringLiteral("Application1616.png"));
+    pictures.BuiltInImg.clear();
+    for (qsizetype i = 0; i <= app().NbDefaultMods && i < app().DefaultName.size(); ++i) {
+        const QString keyName = app().DefaultName[i];
+        pictures.BuiltInImg.insert(keyName, load(QStringLiteral("BuiltIn/%1.png").arg(keyName)));
+    }
 
     tree.DeleteAllRows();
     tree.AddFolder(Strings::ApplicationsStr().toUpper());

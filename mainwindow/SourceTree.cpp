@@ -76,8 +76,8 @@ const Picture &SourceTree::checkBoxPicture(int row) const
     return pressed ? pictures.UncheckPress : pictures.Uncheck;
 }
 
-// An application shows its icon from the desktop, else the stand-in
-// application picture; a folder its own icon while it exists, else FolderImg.
+// An application shows its icon from the desktop, else a built-in one its
+// own picture and another the stand-in application picture; a folder its own icon while it exists, else FolderImg.
 QPixmap SourceTree::icon(int row) const
 {
     const App *app = App::instance();
@@ -91,10 +91,13 @@ QPixmap SourceTree::icon(int row) const
         return pictures.FolderImg ? QPixmap::fromImage(*pictures.FolderImg) : QPixmap();
     }
     if (app && (kind == QLatin1String("-1") || kind == QLatin1String("0"))) {
-        const QPixmap own = SourceIcons::application(app->DefaultName.value(entry), iconPixels);
+        const QString keyName = app->DefaultName.value(entry);
+        const QPixmap own = SourceIcons::application(keyName, iconPixels);
         if (!own.isNull())
             return own;
-        return pictures.ApplicationImg ? QPixmap::fromImage(*pictures.ApplicationImg) : QPixmap();
+        const Picture drawn = kind == QLatin1String("-1") ? pictures.BuiltInImg.value(keyName) : Picture();
+        const Picture standIn = drawn ? drawn : pictures.ApplicationImg;
+        return standIn ? QPixmap::fromImage(*standIn) : QPixmap();
     }
     return {};
 }

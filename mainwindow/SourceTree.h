@@ -3,6 +3,8 @@
 #include "ListBox.h"
 #include "StoredPictures.h"
 
+#include <QHash>
+
 #include <functional>
 
 // The tree of sources: a header row for the applications and one for the
@@ -20,12 +22,14 @@ class SourceTree : public ListBox
 
 public:
     // The check-box pictures, and the icons shown where a folder's or an
-    // application's own icon cannot be had.
+    // application's own icon cannot be had: a built-in application's own
+    // picture by its key name, else the stand-in application picture.
     struct Pictures
     {
         Picture Check, CheckPress, CheckDisabled;
         Picture Uncheck, UncheckPress, UnCheckDisabled;
         Picture FolderImg, ApplicationImg;
+        QHash<QString, Picture> BuiltInImg;
     };
 
     // `selectionBackground` is read at every paint: the selected row's

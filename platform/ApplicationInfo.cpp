@@ -36,6 +36,11 @@ QString displayName()
     return QFileInfo(executableFile()).fileName();
 }
 
+QString desktopEntry()
+{
+    return QStringLiteral(BRIVEL_DESKTOP_ENTRY);
+}
+
 QString resourcesFolder()
 {
     if (!resourcesFolderOverride().isEmpty())

@@ -14,6 +14,9 @@ QString shortVersion();
 QString executableFile();
 // The name the program shows for itself: the executable's file name.
 QString displayName();
+// The name of the program's desktop entry ("<name>.desktop") and of its icon
+// in the icon theme.
+QString desktopEntry();
 // "Resources" beside the folder that holds the executable: Brivel/bin/Brivel
 // gives Brivel/Resources.
 QString resourcesFolder();

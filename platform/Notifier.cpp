@@ -1,5 +1,7 @@
 #include "Notifier.h"
 
+#include "ApplicationInfo.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -29,13 +31,14 @@ void post(const QString &title, const QString &message)
     QDBusMessage notify = QDBusMessage::createMethodCall(
         serviceName, QStringLiteral("/org/freedesktop/Notifications"), serviceName,
         QStringLiteral("Notify"));
+    const QString entry = ApplicationInfo::desktopEntry();
     notify << title                   // application name
            << quint32(0)              // replaces no earlier notification
-           << QString()               // icon
+           << entry                   // icon, from the icon theme
            << title                   // summary
            << message                 // body
            << QStringList()           // actions
-           << QVariantMap()           // hints
+           << QVariantMap{{QStringLiteral("desktop-entry"), entry}} // hints
            << qint32(-1);             // the server's default timeout
     QDBusConnection::sessionBus().send(notify);
 }

@@ -1,5 +1,6 @@
 #include "ScheduledCopyScript.h"
 
+#include "ApplicationInfo.h"
 #include "ShellQuote.h"
 
 namespace {
@@ -38,12 +39,14 @@ QString logLine(qsizetype entries, const QString &logFolder)
 
 QString notificationLine(const QString &text)
 {
+    const QString entry = ApplicationInfo::desktopEntry();
     return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
                           "--object-path /org/freedesktop/Notifications "
                           "--method org.freedesktop.Notifications.Notify -- ")
-        + ShellQuote::quotedWords({variantString(QStringLiteral("Brivel")), QStringLiteral("0"), variantString({}),
+        + ShellQuote::quotedWords({variantString(QStringLiteral("Brivel")), QStringLiteral("0"), variantString(entry),
                                    variantString(QStringLiteral("Brivel")), variantString(text), QStringLiteral("[]"),
-                                   QStringLiteral("{}"), QStringLiteral("-1")})
+                                   QStringLiteral("{'desktop-entry': <") + variantString(entry) + QStringLiteral(">}"),
+                                   QStringLiteral("-1")})
         + QStringLiteral(" >/dev/null");
 }
 

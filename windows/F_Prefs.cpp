@@ -78,11 +78,15 @@ F_Prefs::F_Prefs()
     StaticText1 = label(general, "StaticText1", {13, 14, 191, 20});
     CheckBox1 = box(general, "CheckBox1", {207, 15, 266, 20});
     CheckBox2 = box(general, "CheckBox2", {207, 39, 266, 20});
-    // A grey band across the window, a line above and below it.
-    placed(new FilledRectangle(general, QColor(224, 224, 224), QColor(212, 212, 212)), {-3, 65, 553, 32})
+    // A grey band across the window, a line above and below it; what stands
+    // on it takes the colours of a light background, whatever the desktop's.
+    const QColor bandFill(224, 224, 224);
+    placed(new FilledRectangle(general, bandFill, QColor(212, 212, 212)), {-3, 65, 553, 32})
         ->setObjectName(QStringLiteral("Rectangle1"));
     StaticText2 = label(general, "StaticText2", {13, 71, 191, 20});
     CheckBox3 = box(general, "CheckBox3", {207, 71, 266, 20});
+    for (QWidget *onBand : std::initializer_list<QWidget *>{StaticText2, CheckBox3})
+        onBand->setPalette(QPalette(bandFill));
     StaticText3 = label(general, "StaticText3", {13, 104, 191, 20});
     CheckBox4 = box(general, "CheckBox4", {207, 103, 266, 20});
 

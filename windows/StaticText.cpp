@@ -4,11 +4,21 @@
 
 #include <QLabel>
 
-QLabel *makeStaticText(QWidget *window, const char *name, const QFont &font, const QColor &colour)
+namespace {
+
+QLabel *makeText(QWidget *window, const char *name, const QFont &font)
 {
     auto *label = new QLabel(window);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+QLabel *makeStaticText(QWidget *window, const char *name, const QFont &font, const QColor &colour)
+{
+    QLabel *label = makeText(window, name, font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -17,7 +27,7 @@ QLabel *makeStaticText(QWidget *window, const char *name, const QFont &font, con
 
 QLabel *makeLabel(QWidget *window, const char *name, Qt::Alignment alignment)
 {
-    QLabel *text = makeStaticText(window, name, systemFont(), Qt::black);
+    QLabel *text = makeText(window, name, systemFont());
     text->setAlignment(alignment | Qt::AlignVCenter);
     return text;
 }

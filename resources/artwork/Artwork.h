@@ -40,6 +40,9 @@ inline QLinearGradient verticalGradient(qreal top, qreal bottom, const QColor &f
 QList<Picture> corePictures();
 // Pictures of the main window's source tree.
 QList<Picture> mainWindowPictures();
+// The built-in applications' icons in the source tree, where the icon theme
+// has none, named after their key names.
+QList<Picture> builtInApplicationPictures();
 // Pictures the update, about and preferences windows show.
 QList<Picture> windowsPictures();
 // Pictures the floating panels' controls load.

@@ -16,6 +16,7 @@ QList<Artwork::Picture> allPictures()
     QList<Artwork::Picture> pictures;
     pictures += Artwork::corePictures();
     pictures += Artwork::mainWindowPictures();
+    pictures += Artwork::builtInApplicationPictures();
     pictures += Artwork::windowsPictures();
     pictures += Artwork::hudPictures();
     pictures += Artwork::destinationKindPictures();

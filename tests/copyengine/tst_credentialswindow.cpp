@@ -127,7 +127,7 @@ void TestCredentialsWindow::layout()
     QCOMPARE(control<QLabel>(window, "StaticText2")->text(), QStringLiteral("Name :"));
     QCOMPARE(control<QLabel>(window, "StaticText3")->text(), QStringLiteral("Password :"));
     QCOMPARE(control<QLabel>(window, "StaticText4")->text(), QStringLiteral("Connect as :"));
-    QCOMPARE(control<QCheckBox>(window, "CheckBox1")->text(), QStringLiteral("Remember this password in my keychain"));
+    QCOMPARE(control<QCheckBox>(window, "CheckBox1")->text(), QStringLiteral("Remember this password in my keyring"));
     QVERIFY(!control<QCheckBox>(window, "CheckBox1")->isChecked());
     QCOMPARE(control<QPushButton>(window, "PushButton1")->text(), QStringLiteral("Cancel"));
     QVERIFY(!control<QPushButton>(window, "PushButton1")->isDefault());

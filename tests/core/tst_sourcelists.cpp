@@ -36,6 +36,17 @@ QString version()
     return ApplicationInfo::longVersion();
 }
 
+// The system's name as its os-release file gives it.
+QString osReleaseName()
+{
+    QFile file(QStringLiteral("/etc/os-release"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QRegularExpression pretty(QStringLiteral("^PRETTY_NAME=\"?([^\"]*)\"?$"),
+                                    QRegularExpression::MultilineOption);
+    return pretty.match(QString::fromUtf8(file.readAll())).captured(1);
+}
+
 } // namespace
 
 class TestSourceLists : public QObject
@@ -49,27 +60,25 @@ private slots:
         setPrompt(nullptr);
     }
 
+    // The system version decides no folder and warns of nothing: the log
+    // names the system as /etc/os-release does.
     void systemVersions_data()
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<qint32>("sysNumber");
-        QTest::addColumn<bool>("warned");
-        QTest::addColumn<QString>("iCalFolder");
         QTest::addColumn<QString>("bundlesLine");
         const QString tigerBundles = QStringLiteral("DefaultBundlesFolder exists"); // the test makes PluginsTiger only
         const QString otherBundles = QStringLiteral("DefaultBundlesFolder doesn't exist");
-        QTest::newRow("10.4.11") << "10.4.11" << 4 << false << "Library/Application Support/iCal" << tigerBundles;
-        QTest::newRow("10.5.8") << "10.5.8" << 5 << false << "Library/Calendars" << otherBundles;
-        QTest::newRow("10.6.8") << "10.6.8" << 6 << true << "Library/Application Support/iCal" << tigerBundles;
-        QTest::newRow("empty") << "" << 0 << true << "Library/Application Support/iCal" << tigerBundles;
+        QTest::newRow("10.4.11") << "10.4.11" << 4 << tigerBundles;
+        QTest::newRow("10.5.8") << "10.5.8" << 5 << otherBundles;
+        QTest::newRow("10.6.8") << "10.6.8" << 6 << tigerBundles;
+        QTest::newRow("empty") << "" << 0 << tigerBundles;
     }
 
     void systemVersions()
     {
         QFETCH(QString, version);
         QFETCH(qint32, sysNumber);
-        QFETCH(bool, warned);
-        QFETCH(QString, iCalFolder);
         QFETCH(QString, bundlesLine);
 
         TestHome home;
@@ -84,14 +93,11 @@ private slots:
         app.MakeLists();
 
         QCOMPARE(app.SysNumber, sysNumber);
-        QCOMPARE(prompt.messages.size(), warned ? 1 : 0);
-        if (warned)
-            QCOMPARE(prompt.messages[0], QStringLiteral("You're executing Brivel on an unsupported System. "
-                                                        "You should close Brivel to preserve your datas."));
-        QCOMPARE(app.FinPath.value(1), iCalFolder);
+        QCOMPARE(prompt.messages, QStringList());
+        QCOMPARE(app.FinPath.value(1), QStringLiteral(".local/share/evolution/calendar"));
         QCOMPARE(loggedMessages(app),
                  (QStringList{QStringLiteral("Starting charging modules"),
-                              QStringLiteral("Operating system: Mac OS X 10.") + version.mid(3, 1),
+                              QStringLiteral("Operating system: ") + osReleaseName(),
                               QStringLiteral("AppSupFold doesn't exist"), bundlesLine,
                               QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari")}));
     }
@@ -103,9 +109,9 @@ private slots:
         openLog(app, home.home());
         app.MakeLists();
         QCOMPARE(app.DefaultName, (QStringList{"Address Book", "iCal", "Keychain Access", "Mail", "Safari"}));
-        QCOMPARE(app.Noms, (QStringList{"AddressBook", "iCal", "Keychain Access", "Mail", "Safari"}));
-        QCOMPARE(app.FinPath, (QStringList{"Library/Application Support/AddressBook", "Library/Calendars",
-                                           "Library/Keychains", "Library/Mail", "Library/Safari"}));
+        QCOMPARE(app.Noms, (QStringList{"Contacts", "Calendars", "Keyrings", "Thunderbird", "Firefox"}));
+        QCOMPARE(app.FinPath, (QStringList{".local/share/evolution/addressbook", ".local/share/evolution/calendar",
+                                           ".local/share/keyrings", ".thunderbird", ".mozilla/firefox"}));
         QCOMPARE(app.AppToDo, QList<bool>(5, false));
         QCOMPARE(app.NbDefaultMods, 4);
         QVERIFY(app.FolderName.isEmpty());

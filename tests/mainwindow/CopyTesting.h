@@ -49,7 +49,7 @@ inline F_Auth *credentialsWindow()
 }
 
 // Types the name and the password into the credentials window, ticks
-// "Remember this password in my keychain" when asked to, and presses Connect.
+// "Remember this password in my keyring" when asked to, and presses Connect.
 inline void connectAs(F_Auth &window, const QString &name, const QString &password, bool remember = false)
 {
     typeInto(window.EditField1, name);

@@ -65,6 +65,12 @@ class TestDestinationList : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // No system bus: the computers' kind says that discovery is off.
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/brivel-system-bus");
+    }
+
     void cleanup()
     {
         setFolderChooser(nullptr);
@@ -85,7 +91,7 @@ private slots:
                            "not an address|not an address|not an address|ex",
                            "-oProxyCommand=x|-oProxyCommand=x|-oProxyCommand=x|ex",
                            "Enter an IP address|Enter an IP address|Enter an IP address|ex"}
-            << Strings::HelpTagIndex2Str() << "Select a computer :";
+            << Strings::HelpTagDiscoveryOffStr() << "Select a computer :";
         QStringList accounts;
         for (const QString &name : UserAccounts::others())
             accounts.append(name + QStringLiteral("|||"));

@@ -3,6 +3,7 @@
 // and go in the destination list.
 #include "AppSupFold.h"
 #include "F_Princ.h"
+#include "Strings.h"
 
 #include "AvahiPublication.h"
 #include "DestinationTesting.h"
@@ -64,6 +65,7 @@ private slots:
         QCOMPARE(list.cells(0), (QStringList{name + QStringLiteral(" - 127.0.0.1"), name, "127.0.0.1"}));
         QVERIFY(list.isDestination(0));
         QCOMPARE(list.cells(1), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
+        QCOMPARE(list.toolTip(), Strings::HelpTagIndex2Str());
 
         publication.withdraw();
         QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);

@@ -1,7 +1,14 @@
 #include "AppSupFold.h"
 #include "F_Princ.h"
+#include "BackgroundGeometry.h"
+#include "Bonjour.h"
+#include "Fonts.h"
+#include "DestKind.h"
+#include "DestinationKindChooser.h"
 #include "MenuBar1.h"
+#include "Strings.h"
 
+#include "DestinationTesting.h"
 #include "LogLines.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
@@ -16,6 +23,26 @@
 #include <QtTest>
 
 namespace {
+
+// How wide the light text on the dark status strip is painted, under the chooser.
+int stripTextWidth(QWidget &window)
+{
+    QWidget &content = *window.findChild<QWidget *>(QStringLiteral("content"));
+    const QImage image = content.grab().toImage();
+    const QRect topBar = window.findChild<QWidget *>(QStringLiteral("TopBar"))->geometry();
+    const int top = topBar.bottom() + 1;
+    int left = image.width();
+    int right = -1;
+    for (int y = top + 2; y < top + BackgroundGeometry::stripHeight - 3; ++y) {
+        for (int x = topBar.left(); x <= topBar.right(); ++x) {
+            if (qGray(image.pixel(x, y)) > 150) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
 
 QString prefsFile(const TestHome &home)
 {
@@ -130,6 +157,33 @@ private slots:
         QTRY_COMPARE(unavailable(), 1);
         QTest::qWait(200);
         QCOMPARE(unavailable(), 1);
+    }
+
+    // Without Avahi the computers' page says so in the list's help tag and
+    // the strip, as the page opens and when the news comes while it shows.
+    void computerPageSaysDiscoveryIsOff()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QTRY_VERIFY(!loggedMessages(started.app).filter(QStringLiteral("Service discovery is off")).isEmpty());
+        showKind(window, DestKindComputer);
+        DestinationList &list = window.Listbox2();
+        QCOMPARE(list.toolTip(), Strings::HelpTagDiscoveryOffStr());
+        const QFontMetrics metrics(Fonts::named(QStringLiteral("Lucida Grande"), 11));
+        const int offWidth = metrics.horizontalAdvance(Strings::DiscoveryOffStripStr());
+        QVERIFY(offWidth > metrics.horizontalAdvance(Strings::CopyDataToAComputerStr()) + 50);
+        QVERIFY(offWidth < window.TopBar->width());
+        QVERIFY2(qAbs(stripTextWidth(window) - offWidth) <= 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(stripTextWidth(window)).arg(offWidth)));
+
+        showKind(window, DestKindNone);
+        list.setToolTip(QStringLiteral("earlier"));
+        showKind(window, DestKindComputer);
+        emit window.Bonjour1->unavailable(QStringLiteral("Service discovery failed: test"));
+        QCOMPARE(list.toolTip(), Strings::HelpTagDiscoveryOffStr());
+        QVERIFY2(qAbs(stripTextWidth(window) - offWidth) <= 3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(stripTextWidth(window)).arg(offWidth)));
     }
 
     void windowRecord()

@@ -1,4 +1,5 @@
 #include "F_Princ.h"
+#include "SourceIcons.h"
 #include "StoredPictures.h"
 
 #include "SourceTreeTesting.h"
@@ -6,14 +7,15 @@
 #include "TestHome.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
 
 namespace {
 
-const QStringList builtInRows{"AddressBook|-1|0|", "iCal|-1|1|", "Keychain Access|-1|2|", "Mail|-1|3|",
-                              "Safari|-1|4|"};
+const QStringList builtInRows{"Contacts|-1|0|", "Calendars|-1|1|", "Keyrings|-1|2|", "Thunderbird|-1|3|",
+                              "Firefox|-1|4|"};
 
 // The list as painted, in its own coordinates.
 QImage painted(SourceTree &tree)
@@ -105,8 +107,8 @@ private slots:
         app.AppToDo[2] = true;
         addCatalogueApps(app, {"Notes"}); // as the catalogue window adds one
         tree.setExpanded(0, true);
-        QCOMPARE(rows(tree), (QStringList{"APPLICATIONS|||", "AddressBook|-1|0|", "iCal|-1|1|",
-                                          "Keychain Access|-1|2|x", "Mail|-1|3|", "Safari|-1|4|", "Notes|0|5|",
+        QCOMPARE(rows(tree), (QStringList{"APPLICATIONS|||", "Contacts|-1|0|", "Calendars|-1|1|",
+                                          "Keyrings|-1|2|x", "Thunderbird|-1|3|", "Firefox|-1|4|", "Notes|0|5|",
                                           "OTHERS|||", "Work|1|0|", "Photos|1|1|x"}));
     }
 
@@ -203,12 +205,14 @@ private slots:
         QCOMPARE(painted(tree).copy(where), over(active ? activeFill : inactiveFill, box));
     }
 
-    // Without an icon of their own, an application shows the stand-in
-    // application picture and a folder that is not there FolderImg.
+    // Without an icon of their own from the theme, a built-in application
+    // shows its own drawn picture, another application the stand-in
+    // application picture, and a folder that is not there FolderImg.
     void standInIcons()
     {
         TestHome home;
         StartedApp started;
+        addCatalogueApps(started.app, {"No Such Program"});
         addFolders(started.app, {"Missing"});
         class F_Princ window;
         SourceTree &tree = window.ListBox3();
@@ -216,10 +220,45 @@ private slots:
         const QDir resources(started.app.MyResourcesFolder);
         const QImage image = painted(tree);
         const QRect icon(30, 2, 16, 16);
-        QCOMPARE(image.copy(icon.translated(0, tree.rowRect(1).top())),
-                 over(activeFill, QImage(resources.filePath(QStringLiteral("Application1616.png")))));
-        QCOMPARE(image.copy(icon.translated(0, tree.rowRect(7).top())),
-                 over(activeFill, QImage(resources.filePath(QStringLiteral("Folder1616.png")))));
+        const auto shown = [&](int row) { return image.copy(icon.translated(0, tree.rowRect(row).top())); };
+        const auto picture = [&](const QString &name) { return over(activeFill, QImage(resources.filePath(name))); };
+        const QStringList keyNames{"Address Book", "iCal", "Keychain Access", "Mail", "Safari"};
+        for (int entry = 0; entry < keyNames.size(); ++entry) {
+            if (SourceIcons::application(keyNames[entry], 16).isNull())
+                QCOMPARE(shown(entry + 1), picture(QStringLiteral("BuiltIn/") + keyNames[entry] + QStringLiteral(".png")));
+        }
+        QCOMPARE(shown(6), picture(QStringLiteral("Application1616.png")));
+        QCOMPARE(shown(8), picture(QStringLiteral("Folder1616.png")));
+    }
+
+    // A built-in application shows its desktop counterpart's icon from the
+    // icon theme where the theme has one, else the freedesktop icon of what
+    // it holds.
+    void builtInThemeIcons_data()
+    {
+        QTest::addColumn<QString>("keyName");
+        QTest::addColumn<QString>("themeIcon");
+        QTest::newRow("contacts") << "Address Book" << "x-office-address-book";
+        QTest::newRow("calendars") << "iCal" << "x-office-calendar";
+        QTest::newRow("keyrings") << "Keychain Access" << "dialog-password";
+        QTest::newRow("mail") << "Mail" << "mail-unread";
+        QTest::newRow("web") << "Safari" << "web-browser";
+    }
+
+    void builtInThemeIcons()
+    {
+        QFETCH(QString, keyName);
+        QFETCH(QString, themeIcon);
+        // The test home hides the machine's data folders: the themes are looked up there.
+        const QString theme = QIcon::themeName();
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        QIcon::setThemeSearchPaths({QStringLiteral("/usr/share/icons")});
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+        const QIcon expected = QIcon::fromTheme(themeIcon);
+        QVERIFY2(!expected.isNull(), "the Adwaita icon theme is missing (package adwaita-icon-theme)");
+        QCOMPARE(SourceIcons::application(keyName, 16).toImage(), expected.pixmap(16).toImage());
+        QIcon::setThemeName(theme);
+        QIcon::setThemeSearchPaths(searchPaths);
     }
 };
 

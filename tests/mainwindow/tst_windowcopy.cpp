@@ -21,6 +21,7 @@ class TestWindowCopy : public QObject
 
 private slots:
     void archiveThenRestore();
+    void archiveBuiltInApplications();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -82,6 +83,42 @@ void TestWindowCopy::archiveThenRestore()
     QCOMPARE(filesOf(scene.local), filesOf(disk + QStringLiteral("/Trip photos")));
     QCOMPARE(readFile(changed), QByteArray(300000, 'p'));
     QVERIFY(!QFile::exists(scene.local + QStringLiteral("/only here.txt")));
+}
+
+// A fresh home holding Thunderbird's profiles and the keyrings: ticking Mail
+// and Keychain Access archives both, each in a folder named as its own.
+void TestWindowCopy::archiveBuiltInApplications()
+{
+    TestHome home;
+    StartedApp started;
+    App &app = started.app;
+    const QString thunderbird = home.home() + QStringLiteral("/.thunderbird");
+    const QString keyrings = home.home() + QStringLiteral("/.local/share/keyrings");
+    writeFile(thunderbird + QStringLiteral("/profiles.ini"), "[Profile0]\nPath=x1.default\n");
+    writeFile(thunderbird + QStringLiteral("/x1.default/Mail/Local Folders/Inbox"), QByteArray(20000, 'm'));
+    writeFile(keyrings + QStringLiteral("/login.keyring"), QByteArray(3000, 'k'));
+    const QString disk = QDir::cleanPath(home.home() + QStringLiteral("/../Backup Disk"));
+    QVERIFY(QDir().mkpath(disk));
+    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+
+    class F_Princ window;
+    SourceTree &tree = window.ListBox3();
+    for (const char *name : {"Thunderbird", "Keyrings"}) {
+        const int row = sourceRow(tree, QString::fromLatin1(name));
+        QVERIFY2(row >= 0, name);
+        clickCheckBox(tree, row);
+    }
+    QCOMPARE(app.AppToDo, (QList<bool>{false, false, true, true, false}));
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    clickCopyButton(window, Button::Right); // Archive
+    const CopyEngine &engine = window.copyEngine();
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(filesOf(disk + QStringLiteral("/.thunderbird")), filesOf(thunderbird));
+    QCOMPARE(filesOf(disk + QStringLiteral("/keyrings")), filesOf(keyrings));
+    QCOMPARE(filesOf(disk).size(), 3);
 }
 
 QTEST_MAIN(TestWindowCopy)

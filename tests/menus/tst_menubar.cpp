@@ -48,7 +48,7 @@ private slots:
         const auto bar = std::make_unique<class MenuBar1>();
         QMainWindow window;
         const QList<QMenu *> menus = installedMenus(*bar, window);
-        QCOMPARE(menus.size(), 3);
+        QCOMPARE(menus.size(), 4);
 
         QCOMPARE(describe(*menus[0]), QStringList({
             QStringLiteral("FileMenu|Fichier"),
@@ -75,6 +75,10 @@ private slots:
         }));
         QCOMPARE(menus[2]->objectName(), QStringLiteral("WindowMenu"));
         QCOMPARE(menus[2]->title(), QStringLiteral("Window"));
+        QCOMPARE(describe(*menus[3]), QStringList({
+            QStringLiteral("HelpMenu|Help"),
+            QStringLiteral("AideAfficherlaide|Brivel Help|F1"),
+        }));
     }
 
     void applicationMenuRoles_data()
@@ -133,6 +137,10 @@ private slots:
             QStringLiteral("EditSelectAll|Select All|Ctrl+A"),
         }));
         QCOMPARE(menus[2]->title(), QStringLiteral("Window"));
+        QCOMPARE(describe(*menus[3]), QStringList({
+            QStringLiteral("HelpMenu|Help"),
+            QStringLiteral("AideAfficherlaide|Brivel Help|F1"),
+        }));
 
         for (const QMenu *menu : menus)
             QVERIFY(menu->menuAction()->isEnabled());
@@ -143,7 +151,7 @@ private slots:
 
     void unknownItemIsMissing()
     {
-        QVERIFY_THROWS_EXCEPTION(NilObjectException, MenuBar1().item(QStringLiteral("AideAfficherlaide")));
+        QVERIFY_THROWS_EXCEPTION(NilObjectException, MenuBar1().item(QStringLiteral("NoSuchItem")));
         QVERIFY_THROWS_EXCEPTION(NilObjectException, MenuBar1().item(QString()));
     }
 

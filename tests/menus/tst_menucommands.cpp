@@ -12,6 +12,8 @@
 #include "TestHome.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMenu>
 #include <QWidget>
 #include <QtTest>
 
@@ -183,12 +185,34 @@ private slots:
         }
     }
 
+    void helpOpensTheHelpPage_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("command") << QStringLiteral("command");
+        QTest::newRow("Help menu item") << QStringLiteral("item");
+        QTest::newRow("F1") << QStringLiteral("F1");
+    }
+
     void helpOpensTheHelpPage()
     {
+        QFETCH(QString, how);
         TestHome home;
         StandInDesktop desktop(home);
         desktop.installOpener();
-        QCOMPARE(runMenuCommand(QStringLiteral("AideAfficherlaide")), false);
+        QMainWindow window;
+        MenuBar1().install(window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (how == QLatin1String("command")) {
+            QCOMPARE(runMenuCommand(QStringLiteral("AideAfficherlaide")), false);
+        } else if (how == QLatin1String("item")) {
+            QAction &item = MenuBar1().item(QStringLiteral("AideAfficherlaide"));
+            QVERIFY(MenuBar1().item(QStringLiteral("HelpMenu")).menu()->actions().contains(&item));
+            item.trigger();
+        } else {
+            QTest::keyClick(&window, Qt::Key_F1);
+        }
         const QString page = ApplicationInfo::resourcesFolder() + QStringLiteral("/Help_en/index.html");
         QTRY_COMPARE_WITH_TIMEOUT(desktop.opened(), QStringList{page}, 10000);
         QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));

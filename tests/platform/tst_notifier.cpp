@@ -19,13 +19,14 @@ class NotificationServer : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
-    QStringList received; // "summary|body" per notification
+    QStringList received; // "icon|summary|body|desktop entry" per notification
 
 public slots:
-    uint Notify(const QString &, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
+    uint Notify(const QString &, uint, const QString &icon, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &hints, int)
     {
-        received.append(summary + QLatin1Char('|') + body);
+        received.append(QStringList{icon, summary, body, hints.value(QStringLiteral("desktop-entry")).toString()}.join(
+            QLatin1Char('|')));
         return uint(received.size());
     }
 };
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(Notifier::isPresent());
 
         NotifGrowl({QStringLiteral("NotifBrivel"), QStringLiteral("Brivel"), QStringLiteral("Copy Completed")});
-        QTRY_COMPARE(server.received, QStringList{QStringLiteral("Brivel|Copy Completed")});
+        QTRY_COMPARE(server.received, QStringList{QStringLiteral("com.pertwick.brivel|Brivel|Copy Completed|com.pertwick.brivel")});
 
         bus.unregisterService(serviceName);
         bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));

@@ -69,7 +69,7 @@ private slots:
         app.FolderFinPath = {"Documents/Work", "Documents/Empty", "Music"};
         app.FolderToDo = {true, true, false};
         QCOMPARE(StandartMethods::GenStrToSaveFromLB3Apps(), QStringLiteral("Mail\\Safari"));
-        QCOMPARE(StandartMethods::GenStrToSaveFromLB3AppsPath(), QStringLiteral("Library/Mail\\Library/Safari"));
+        QCOMPARE(StandartMethods::GenStrToSaveFromLB3AppsPath(), QStringLiteral(".thunderbird\\.mozilla/firefox"));
         QCOMPARE(StandartMethods::GenStrToSaveFromLB3Folders(), QStringLiteral("Work\\"));
         QCOMPARE(StandartMethods::GenStrToSaveFromLB3FoldersPath(), QStringLiteral("Documents/Work\\Documents/Empty"));
     }

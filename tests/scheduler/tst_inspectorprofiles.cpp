@@ -104,7 +104,7 @@ private slots:
 
         Panel &panel = scene.open();
         click(*panel.AddButton);
-        QCOMPARE(profileRow(1), (QStringList{"Profile", "Mail\\Safari", "Music", "Library/Mail\\Library/Safari", "Music",
+        QCOMPARE(profileRow(1), (QStringList{"Profile", "Mail\\Safari", "Music", ".thunderbird\\.mozilla/firefox", "Music",
                                              QString::number(kind), dest, "0", "0", "0-0"}));
         QCOMPARE(panel.ListBox1->Content, (QStringList{"Older", "Profile"}));
         QCOMPARE(panel.ListBox1->ListIndex, 1);

@@ -30,13 +30,15 @@ class NotificationServer : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public:
-    QStringList received; // "application|summary|body" per notification
+    QStringList received; // "application|icon|desktop entry|summary|body" per notification
 
 public slots:
-    uint Notify(const QString &application, uint, const QString &, const QString &summary, const QString &body,
-                const QStringList &, const QVariantMap &, int)
+    uint Notify(const QString &application, uint, const QString &icon, const QString &summary, const QString &body,
+                const QStringList &, const QVariantMap &hints, int)
     {
-        received.append(application + QLatin1Char('|') + summary + QLatin1Char('|') + body);
+        received.append(QStringList{application, icon, hints.value(QStringLiteral("desktop-entry")).toString(),
+                                    summary, body}
+                            .join(QLatin1Char('|')));
         return uint(received.size());
     }
 };
@@ -90,7 +92,8 @@ private slots:
                                   << "gdbus call --session --dest org.freedesktop.Notifications "
                                      "--object-path /org/freedesktop/Notifications "
                                      "--method org.freedesktop.Notifications.Notify -- "
-                                     "'\"Brivel\"' '0' '\"\"' '\"Brivel\"' '\"Copy Completed\"' '[]' '{}' '-1' >/dev/null";
+                                     "'\"Brivel\"' '0' '\"com.pertwick.brivel\"' '\"Brivel\"' '\"Copy Completed\"' '[]' "
+                                     "'{'\\''desktop-entry'\\'': <\"com.pertwick.brivel\">}' '-1' >/dev/null";
     }
 
     void theScriptsText()
@@ -191,7 +194,7 @@ private slots:
         // The service answers from this test's event loop while the script waits.
         QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 20000);
         QCOMPARE(shell.exitCode(), 0);
-        QCOMPARE(server.received, QStringList{QStringLiteral("Brivel|Brivel|") + text});
+        QCOMPARE(server.received, QStringList{QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|") + text});
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ran"))));
 
         bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QSysInfo>
 #include <QtTest>
 
 namespace {
@@ -64,7 +65,7 @@ QStringList listsLines(const QString &resources)
             resources + QStringLiteral(" exists"),
             QStringLiteral("MyResourcesFolder path is ") + resources,
             QStringLiteral("Starting charging modules"),
-            QStringLiteral("Operating system: Mac OS X 10.5"),
+            QStringLiteral("Operating system: ") + QSysInfo::prettyProductName(),
             QStringLiteral("AppSupFold doesn't exist"),
             QStringLiteral("DefaultBundlesFolder doesn't exist"),
             QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari")};

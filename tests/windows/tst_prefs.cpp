@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(control<QCheckBox>(&window, "CheckBox1")->text(), QStringLiteral("Check for updates"));
         QCOMPARE(control<QCheckBox>(&window, "CheckBox2")->text(), QStringLiteral("Remember windows positions"));
         QCOMPARE(control<QCheckBox>(&window, "CheckBox3")->text(), QStringLiteral("Save the current window state"));
-        QCOMPARE(control<QCheckBox>(&window, "CheckBox4")->text(), QStringLiteral("Enable Growl notifications"));
+        QCOMPARE(control<QCheckBox>(&window, "CheckBox4")->text(), QStringLiteral("Enable desktop notifications"));
         QCOMPARE(window.GenButton->text(), QStringLiteral("General"));
         QVERIFY(window.GenButton->isChecked());
     }

@@ -1,0 +1,111 @@
+// Installs the built program into a temporary prefix with cmake --install,
+// checks its desktop entry with desktop-file-validate, and starts the
+// installed program, which finds its resources where they were installed.
+#include "TestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int runTimeout = 60000;
+
+// Runs `program` with `arguments` to its end; its standard output and error together.
+QString run(const QString &program, const QStringList &arguments, int *exitCode)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(runTimeout)) {
+        *exitCode = -1;
+        return process.errorString();
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+} // namespace
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid());
+        int exitCode = 0;
+        const QString output = run(QStringLiteral(BRIVEL_CMAKE), {QStringLiteral("--install"), QStringLiteral(BRIVEL_BUILD_DIR),
+                                                                   QStringLiteral("--prefix"), m_prefix.path()},
+                                   &exitCode);
+        QVERIFY2(exitCode == 0, qPrintable(output));
+    }
+
+    void theDesktopEntryIsValid()
+    {
+        const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        QVERIFY2(!validate.isEmpty(), "desktop-file-validate is missing: install the package desktop-file-utils "
+                                      "(scripts/deps --tests)");
+        const QString entry = m_prefix.filePath(QStringLiteral("share/applications/com.pertwick.brivel.desktop"));
+        int exitCode = 0;
+        const QString output = run(validate, {entry}, &exitCode);
+        QVERIFY2(exitCode == 0 && output.trimmed().isEmpty(), qPrintable(output));
+
+        const QStringList lines = QString::fromUtf8(readFile(entry)).split(QLatin1Char('\n'));
+        QVERIFY(lines.contains(QStringLiteral("Exec=") + m_prefix.filePath(QStringLiteral("bin/brivel"))));
+        QVERIFY(lines.contains(QStringLiteral("Icon=com.pertwick.brivel")));
+        QVERIFY(lines.contains(QStringLiteral("Categories=Utility;Archiving;")));
+        const QImage icon(m_prefix.filePath(QStringLiteral("share/icons/hicolor/128x128/apps/com.pertwick.brivel.png")));
+        QCOMPARE(icon.size(), QSize(128, 128));
+    }
+
+    // The installed program finds the pictures, the help and rsync beside it.
+    void theInstalledProgramFindsItsResources()
+    {
+        const QString executable = m_prefix.filePath(QStringLiteral("bin/brivel"));
+        QVERIFY(QFileInfo(executable).isExecutable());
+        const QString resources = m_prefix.filePath(QStringLiteral("lib/brivel/Resources"));
+        for (const char *file : {"rsync", "ApplicationIcon.png", "CB/Check.png", "BuiltIn/Mail.png", "Help_en/index.html"})
+            QVERIFY2(QFileInfo::exists(resources + QLatin1Char('/') + QLatin1String(file)), file);
+
+        QTemporaryDir root;
+        const QString home = root.filePath(QStringLiteral("home"));
+        const QString runtime = root.filePath(QStringLiteral("runtime"));
+        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
+        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(executable, {});
+        QVERIFY(program.waitForStarted());
+        const auto log = [&home] {
+            const QDir logs(home + QStringLiteral("/.local/state/Brivel"));
+            const QStringList days = logs.entryList(QDir::Files);
+            return days.isEmpty() ? QString() : QString::fromUtf8(readFile(logs.filePath(days.first())));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("F_Princ opened")), runTimeout);
+        const QString canonical = QFileInfo(resources).canonicalFilePath();
+        QVERIFY2(log().contains(QStringLiteral("MyResourcesFolder path is ") + canonical), qPrintable(log()));
+        QVERIFY2(log().contains(canonical + QStringLiteral(" exists")), qPrintable(log()));
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+    }
+
+private:
+    QTemporaryDir m_prefix;
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
