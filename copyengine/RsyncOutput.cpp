@@ -172,8 +172,12 @@ qint64 totalSize(const QString &output)
 
 QString failureReason(const QString &output)
 {
+    // A message may follow the state of a progress line it cut short.
+    static const QRegularExpression progress(QStringLiteral("^\\s*[\\d,.']+\\s+\\d+%\\s+\\S+\\s+\\d+:\\d\\d:\\d\\d\\s+"));
     for (const QStringView record : QStringView(output).tokenize(CR)) {
-        const QStringView trimmed = record.trimmed();
+        QStringView trimmed = record.trimmed();
+        if (const QRegularExpressionMatch match = progress.match(trimmed); match.hasMatch())
+            trimmed = trimmed.mid(match.capturedLength());
         for (const MessageStart &start : messageStarts) {
             if (!trimmed.startsWith(start.text, Qt::CaseInsensitive))
                 continue;

@@ -372,6 +372,11 @@ void TestRsyncOutput::failureReason_data()
         << login + QStringLiteral("big.bin\r\nrsync: [receiver] write failed on \"/b/Docs/big.bin\": No space left on "
                                   "device (28)\r\n") + summary
         << QStringLiteral("No space left on device");
+    QTest::newRow("full disk, after the progress it cut short")
+        << login + QStringLiteral("big.raw\r\n\r         32,768   0%    0.00kB/s    0:00:00  rsync: [receiver] write "
+                                  "failed on \"/b/big.raw\": No space left on device (28)\r\nrsync error: error in file "
+                                  "IO (code 11) at receiver.c(657) [receiver=3.5.0]\r\n")
+        << QStringLiteral("No space left on device");
     QTest::newRow("a name with a colon in front of the reason")
         << login + QStringLiteral("rsync: [sender] send_files failed to open \"/h/a: b (1)\": Permission denied (13)\r\n")
         << QStringLiteral("Permission denied");
