@@ -1,8 +1,7 @@
 #include "ActionBarGeometry.h"
 
-#include "FittedTextSize.h"
-
 #include "DestKind.h"
+#include "FittedTextSize.h"
 #include "Strings.h"
 
 namespace ActionBarGeometry {
