@@ -10,6 +10,20 @@
 #include "Strings.h"
 #include "SystemScripts.h"
 
+namespace {
+
+// A record of a terminal's output: a line feed ends the line before it.
+QStringView withoutLineFeeds(QStringView record)
+{
+    while (record.startsWith(QLatin1Char('\n')))
+        record = record.mid(1);
+    while (record.endsWith(QLatin1Char('\n')))
+        record.chop(1);
+    return record;
+}
+
+} // namespace
+
 CopyEngine::CopyEngine(CopyEngineHost &host, App &app, QObject *parent)
     : QObject(parent)
     , FolderCopyThread([this] { FolderCopyThread_Run(); })
@@ -44,6 +58,7 @@ void CopyEngine::LaunchCopy(bool distant)
 void CopyEngine::StatusIt(const QString &status)
 {
     StatusValue = status;
+    FailureReason.clear();
     m_host.refreshBottombar();
 }
 
@@ -93,18 +108,29 @@ QString CopyEngine::failedCopyStatus()
     return Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
 }
 
-void CopyEngine::abandon(const QString &status, const QString &reason)
+void CopyEngine::abandon(const QString &status, const QString &reason, const QString &shownReason)
 {
     log(reason);
     StatusIt(status);
+    FailureReason = shownReason;
     FinSync(false);
 }
 
 void CopyEngine::log(const QString &message)
 {
-    if (password.isEmpty() || !message.contains(password)) {
-        m_app.WriteToLog(message);
+    m_app.WriteToLog(message);
+}
+
+void CopyEngine::logOutput(const QString &output)
+{
+    if (password.isEmpty() || !output.contains(password)) {
+        m_app.WriteToLog(output);
         return;
     }
-    m_app.WriteToLog(QString(message).replace(password, QStringLiteral("********")));
+    QStringList records = output.split(QLatin1Char('\r'));
+    for (QString &record : records) {
+        if (withoutLineFeeds(record) == password)
+            record.replace(password, QStringLiteral("********"));
+    }
+    m_app.WriteToLog(records.join(QLatin1Char('\r')));
 }

@@ -53,8 +53,9 @@ public:
     // Ends the copy, completed when `ok`; the status line stays as the caller
     // set it otherwise.
     void FinSync(bool ok);
+    // Sets the status line; the reason of an earlier failure goes with it.
     void StatusIt(const QString &status);
-    // A line of the day's log; the password of the copy never shows in it.
+    // A line of the day's log, as it is.
     void log(const QString &message);
 
     // One step: starts the run of the next item of the current phase, or ends
@@ -86,10 +87,11 @@ public:
     double BytesCopied = 0;       // the bytes of the files transferred so far
     bool Authed = false;          // the credentials of this copy have been given
     bool Sessions = false;        // the copy goes to another account of this computer
-    QString UserName;
+    QString UserName;             // computer: the login there; another account: that account
     QString password;             // sent only at a prompt; FinSync forgets it
     QString bonjourName;          // the destination's name
     QString StatusValue;
+    QString FailureReason;        // why the copy failed, as rsync, ssh or sudo said; shown beside the status
     QString DossierDistantPath;   // the destination root of the copy
     bool PWed = false;            // the current run has logged in
     QString TotalRes;             // the output of the current run so far
@@ -104,7 +106,7 @@ private:
     // The destination as it was when the copy started.
     struct Destination
     {
-        QStringList cells;        // columns 0 to 2 of the selected row
+        QStringList cells;        // columns 0 to 2 of the selected row; an account's name in column 0
         QString folderName;       // folder: its display name
         QString folderReference;  // folder: its coded reference
     };
@@ -137,15 +139,20 @@ private:
     // key, or the password, once per run.
     void answerPrompts(PtySession &shell);
     void askAboutHostKey(PtySession &shell, const RsyncOutput::HostKey &key);
+    // Logs output of a run. The password is typed only while the terminal
+    // does not echo, so it never comes back; should it all the same, a
+    // record that is exactly the password is masked, and nothing else.
+    void logOutput(const QString &output);
     void progressStep(qint64 bytes);
-    void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus);
+    void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus, const QString &output);
     static QString statusOf(RsyncOutput::RunVerdict verdict);
 
     // Ends the copy before or between runs: `message` in a box and in the
     // log, "Copy Canceled" in the status line.
     void refuse(const QString &message);
-    // Ends the copy: `reason` in the log, `status` in the status line.
-    void abandon(const QString &status, const QString &reason);
+    // Ends the copy: `reason` in the log, `status` in the status line and
+    // `shownReason` beside it.
+    void abandon(const QString &status, const QString &reason, const QString &shownReason = {});
     // "Some errors occured. Copy Canceled."
     static QString failedCopyStatus();
 

@@ -35,6 +35,13 @@ QString HostKeyChangedStr()
                                   "The computer's key has changed since the last copy (see the log file)."));
 }
 
+QString OwnPasswordForAccountStr(const QString &account)
+{
+    return localizedText("CopyEngine.OwnPasswordForAccountStr",
+                         "Enter your own password to copy to the account \"%1\" of this computer.")
+        .arg(account);
+}
+
 QString NotAnAddressStr(const QString &address)
 {
     return canceled(localizedText("CopyEngine.NotAnAddressStr", "\"%1\" is neither an IP address nor a host name.")

@@ -12,6 +12,8 @@ QString TrustHostKeyStr(const RsyncOutput::HostKey &key);
 // Status lines of copies that ssh ended.
 QString HostNotTrustedStr();
 QString HostKeyChangedStr();
+// What the credentials window asks for a copy to another account.
+QString OwnPasswordForAccountStr(const QString &account);
 // Refusals of a copy before anything runs, with the value refused.
 QString NotAnAddressStr(const QString &address);
 QString NotAnAccountNameStr(const QString &name);

@@ -73,7 +73,8 @@ bool CopyEngine::recordDestination()
     const ListBoxServices &list = m_host.Listbox2();
     const int row = list.ListIndex();
     m_destination = {};
-    if (IndexAtCopyStart != DestKindFolder && IndexAtCopyStart != DestKindComputer)
+    if (IndexAtCopyStart != DestKindFolder && IndexAtCopyStart != DestKindComputer
+        && IndexAtCopyStart != DestKindUserAccount)
         return true;
     if (row < 0 || !m_host.isDestination(row)) {
         abandon(Strings::CopyCanceledStr(), QStringLiteral("No destination is selected"));
@@ -138,6 +139,8 @@ void CopyEngine::dispatch()
         m_app.IP = QStringLiteral("127.0.0.1");
         bonjourName = Strings::ThisComputerStr;
         Sessions = true;
+        // The account chosen when the copy started, and no other.
+        UserName = m_destination.cells[0];
         DisplayAuth();
         break;
     default:

@@ -65,7 +65,8 @@ bool CopyEngine::prepareFolderItem(qsizetype item)
     std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(target).toStdString()), error);
     if (!error)
         return true;
-    abandon(failedCopyStatus(), QStringLiteral("Cannot create the folder ") + logValue(target) + QStringLiteral(": ")
-                + QString::fromStdString(error.message()));
+    const QString why = QString::fromStdString(error.message());
+    abandon(failedCopyStatus(), QStringLiteral("Cannot create the folder ") + logValue(target) + QStringLiteral(": ") + why,
+            why);
     return false;
 }

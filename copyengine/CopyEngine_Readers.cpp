@@ -45,7 +45,7 @@ void CopyEngine::DryShell_Completed(int exitStatus)
     FirstDataAvailable = false;
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
     if (verdict != RunVerdict::Succeeded) {
-        endFailedRun(verdict, exitStatus);
+        endFailedRun(verdict, exitStatus, output);
         return;
     }
     NewCopyAll();
@@ -74,15 +74,15 @@ void CopyEngine::ShellSync2_Completed(int exitStatus)
     QString output = std::exchange(TotalRes, QString());
     output += ShellSync2.ReadAll();
     const QString gap = QStringLiteral("\r\r\r");
-    log(gap + output + gap);
+    logOutput(gap + output + gap);
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
     if (verdict != RunVerdict::Succeeded && verdict != RunVerdict::CannotConnect) {
-        endFailedRun(verdict, exitStatus);
+        endFailedRun(verdict, exitStatus, output);
         return;
     }
     log(QStringLiteral("Copy completed"));
     if (verdict == RunVerdict::CannotConnect)
-        endFailedRun(verdict, exitStatus);
+        endFailedRun(verdict, exitStatus, output);
     else if (IndexAtCopyStart == DestKindComputer)
         CopyAll();
     else
@@ -94,7 +94,7 @@ void CopyEngine::ShellSync2_Completed(int exitStatus)
 QStringList CopyEngine::takeOutput(PtySession &shell)
 {
     const QString piece = shell.ReadAll();
-    log(piece);
+    logOutput(piece);
     TotalRes += piece;
     return m_records.add(piece);
 }
@@ -145,9 +145,11 @@ void CopyEngine::progressStep(qint64 bytes)
         m_host.setProgressValue(*value);
 }
 
-void CopyEngine::endFailedRun(RunVerdict verdict, int exitStatus)
+// Beside "Some errors occured. Copy Canceled.", why; the other statuses say it.
+void CopyEngine::endFailedRun(RunVerdict verdict, int exitStatus, const QString &output)
 {
-    abandon(statusOf(verdict), QStringLiteral("rsync ended with exit status ") + QString::number(exitStatus));
+    abandon(statusOf(verdict), QStringLiteral("rsync ended with exit status ") + QString::number(exitStatus),
+            verdict == RunVerdict::Failed ? RsyncOutput::failureReason(output) : QString());
 }
 
 QString CopyEngine::statusOf(RunVerdict verdict)

@@ -59,7 +59,8 @@ void CopyEngine::runNextItem(bool remote)
     ++m_run;
     PtySession &shell = dryRun ? DryShell : ShellSync2;
     if (!shell.Execute(program, arguments, environment)) {
-        abandon(failedCopyStatus(), QStringLiteral("Cannot run rsync: ") + logValue(shell.errorString()));
+        abandon(failedCopyStatus(), QStringLiteral("Cannot run rsync: ") + logValue(shell.errorString()),
+                shell.errorString());
         return;
     }
     (dryRun ? m_dryRunCopy : m_realRunCopy) = m_copy;

@@ -8,6 +8,7 @@
 #include "LogValue.h"
 #include "Prompt.h"
 #include "Strings.h"
+#include "TBAppel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -40,17 +41,20 @@ void F_Auth::PushButton2_Action()
     }
     if (CheckBox1->isChecked()) {
         m_engine.log(QStringLiteral("Keep the password in the keychain"));
-        // An item kept already is never replaced.
+        // An item kept already is never replaced. The password sudo asks
+        // for is the user's own, kept under the user's own name.
+        const QString account = m_engine.Sessions ? TBAppel::UserName(true) : name;
         if (KeyChainCount() > 0) {
             try {
-                KeyChain::AddPassword({m_engine.bonjourName, name}, password);
+                KeyChain::AddPassword({m_engine.bonjourName, account}, password);
             } catch (const KeyChainException &error) {
                 m_engine.log(QStringLiteral("The password was not kept in the keychain: ")
                              + logValue(QString::fromStdString(error.what())));
             }
         }
     }
-    m_engine.UserName = name;
+    if (!m_engine.Sessions)
+        m_engine.UserName = name;
     m_engine.password = password;
     m_engine.log(QStringLiteral("Starting authenticating with username ") + logValue(name));
     // Set first: a step that ends the copy at once clears it again.

@@ -4,6 +4,7 @@
 #include "F_Auth.h"
 
 #include "CopyEngine.h"
+#include "CopyEngineTexts.h"
 #include "KeyChain.h"
 #include "Strings.h"
 #include "TBAppel.h"
@@ -23,10 +24,14 @@ QString labelText(const QString &text)
 
 } // namespace
 
+// sudo asks a copy to another account for the user's own password.
 void F_Auth::StaticText1_Open()
 {
-    StaticText1->setText(Strings::UserNamePWDistantStr() + QStringLiteral(" \"") + m_engine.bonjourName
-                         + QStringLiteral("\"."));
+    if (m_engine.Sessions)
+        StaticText1->setText(CopyEngineTexts::OwnPasswordForAccountStr(m_engine.UserName));
+    else
+        StaticText1->setText(Strings::UserNamePWDistantStr() + QStringLiteral(" \"") + m_engine.bonjourName
+                             + QStringLiteral("\"."));
 }
 
 void F_Auth::StaticText2_Open()
@@ -86,17 +91,21 @@ void F_Auth::Event_Open()
     PushButton2->setGeometry(width() - 20 - buttonWidth, PushButton2->y(), buttonWidth, PushButton2->height());
     prefill();
     EditField1->setText(m_engine.UserName);
+    // A copy to another account goes to the account chosen in the window.
+    EditField1->setReadOnly(m_engine.Sessions);
     EditField2->setText(m_engine.password);
 }
 
 // The keychain's item for this destination, when there is one; otherwise the
-// name of the last copy, or the login name.
+// name of the last copy, or the login name. A copy to another account keeps
+// its account, and takes the password alone.
 void F_Auth::prefill()
 {
     KeyChainItem item{m_engine.bonjourName, QString()};
     try {
         m_engine.password = KeyChain::FindPassword(item);
-        m_engine.UserName = item.AccountName;
+        if (!m_engine.Sessions)
+            m_engine.UserName = item.AccountName;
     } catch (const KeyChainException &) {
         // No item for this destination, or no keychain: the fields keep what they hold.
     }

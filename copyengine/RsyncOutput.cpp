@@ -5,6 +5,7 @@
 #include <QStringTokenizer>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,28 +29,62 @@ bool isGroupSeparator(QStringView text, qsizetype at)
 }
 
 // The whole number that `text` begins with, its digits possibly grouped; 0
-// when it begins with no digit.
+// when it begins with no digit, the largest number when it overflows.
 qint64 leadingNumber(QStringView text)
 {
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 number = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (isDigit(text[i]))
-            number = number * 10 + (text[i].unicode() - '0');
-        else if (i == 0 || !isGroupSeparator(text, i))
+        if (isDigit(text[i])) {
+            const int digit = text[i].unicode() - '0';
+            number = number > (largest - digit) / 10 ? largest : number * 10 + digit;
+        } else if (i == 0 || !isGroupSeparator(text, i)) {
             break;
+        }
     }
     return number;
 }
 
-// The first record of `output` that starts with `marker`, from the end of the marker on.
-std::optional<QStringView> afterRecordStart(QStringView output, QLatin1String marker)
+// The last record of `output` that starts with `marker` and holds `then`,
+// from the end of the marker on.
+std::optional<QStringView> lastAfterRecordStart(QStringView output, QLatin1String marker, QLatin1String then)
 {
+    std::optional<QStringView> last;
     for (const QStringView record : output.tokenize(CR)) {
         const QStringView trimmed = record.trimmed();
-        if (trimmed.startsWith(marker, Qt::CaseInsensitive))
-            return trimmed.mid(marker.size());
+        if (trimmed.startsWith(marker, Qt::CaseInsensitive) && trimmed.contains(then, Qt::CaseInsensitive))
+            last = trimmed.mid(marker.size());
     }
-    return std::nullopt;
+    return last;
+}
+
+// How rsync, ssh and sudo begin the messages of their failures; the speaker's
+// name in front is no part of the reason.
+struct MessageStart
+{
+    QLatin1String text;
+    bool speaker;
+};
+const MessageStart messageStarts[] = {
+    {QLatin1String("rsync error: "), true}, {QLatin1String("rsync: "), true},
+    {QLatin1String("ssh: "), true}, {QLatin1String("sudo: "), true},
+    {QLatin1String("Sorry, user "), false}, {QLatin1String("Permission denied"), false},
+    {QLatin1String("Host key verification failed"), false},
+};
+
+// The reason a message gives: the system's error text of "...: No space
+// left on device (28)", "rsync error: error in file IO (code 11) at ..."
+// without where it happened, or else the message itself.
+QString reasonIn(QStringView message)
+{
+    static const QRegularExpression errorText(QStringLiteral(": ([^:]+) \\(\\d+\\)$"));
+    static const QRegularExpression errorCode(QStringLiteral("^(.*?) \\(code \\d+\\)"));
+    const QString text = message.toString();
+    if (const QRegularExpressionMatch match = errorText.match(text); match.hasMatch())
+        return match.captured(1);
+    if (const QRegularExpressionMatch match = errorCode.match(text); match.hasMatch())
+        return match.captured(1);
+    return text;
 }
 
 // What ssh or sudo said before rsync began: the records of `output` before
@@ -130,8 +165,33 @@ std::optional<qint64> transferredBytes(const QString &record)
 
 qint64 totalSize(const QString &output)
 {
-    const std::optional<QStringView> size = afterRecordStart(output, QLatin1String("total size is "));
+    const std::optional<QStringView> size =
+        lastAfterRecordStart(output, QLatin1String("total size is "), QLatin1String("  speedup is "));
     return size ? leadingNumber(*size) : 0;
+}
+
+QString failureReason(const QString &output)
+{
+    // A message may follow the state of a progress line it cut short.
+    static const QRegularExpression progress(QStringLiteral("^\\s*[\\d,.']+\\s+\\d+%\\s+\\S+\\s+\\d+:\\d\\d:\\d\\d\\s+"));
+    for (const QStringView record : QStringView(output).tokenize(CR)) {
+        QStringView trimmed = record.trimmed();
+        if (const QRegularExpressionMatch match = progress.match(trimmed); match.hasMatch())
+            trimmed = trimmed.mid(match.capturedLength());
+        for (const MessageStart &start : messageStarts) {
+            if (!trimmed.startsWith(start.text, Qt::CaseInsensitive))
+                continue;
+            if (!start.speaker)
+                return reasonIn(trimmed);
+            QStringView message = trimmed.mid(start.text.size());
+            // "rsync: [sender] ...": which part of rsync speaks.
+            const qsizetype part = message.indexOf(QLatin1String("] "));
+            if (message.startsWith(QLatin1Char('[')) && part > 0)
+                message = message.mid(part + 2);
+            return reasonIn(message);
+        }
+    }
+    return {};
 }
 
 std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &output)
@@ -158,6 +218,8 @@ std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &outpu
 
 RunVerdict verdict(const QString &output, int exitStatus)
 {
+    if (exitStatus == 0 || exitStatus == 24)
+        return RunVerdict::Succeeded;
     bool loggedIn = false;
     const QStringList preamble = beforeLogin(output, loggedIn);
     if (anyContains(preamble, QLatin1String("REMOTE HOST IDENTIFICATION HAS CHANGED")))
@@ -168,11 +230,7 @@ RunVerdict verdict(const QString &output, int exitStatus)
         return RunVerdict::AuthenticationFailed;
     if (cannotConnect(preamble))
         return RunVerdict::CannotConnect;
-    if (afterRecordStart(output, QLatin1String("rsync error:")))
-        return RunVerdict::Failed;
-    if (exitStatus != 0 && exitStatus != 24)
-        return RunVerdict::Failed;
-    return RunVerdict::Succeeded;
+    return RunVerdict::Failed;
 }
 
 } // namespace RsyncOutput

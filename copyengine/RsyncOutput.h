@@ -37,9 +37,18 @@ std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &outpu
 // other record.
 std::optional<qint64> transferredBytes(const QString &record);
 
-// The number that follows the first "total size is " at the start of a record:
-// the size of the files of the run; 0 when there is none.
+// The size of the files of the run, from the summary rsync prints after the
+// list of files: the number that follows "total size is " at the start of the
+// last record that also holds "  speedup is ", the largest number when it
+// overflows; 0 when there is none. A file of the list never counts, whatever
+// its name.
 qint64 totalSize(const QString &output);
+
+// Why a failed run failed, as the first message of rsync, ssh or sudo in
+// `output` tells it: the system's error text of a message that ends with one
+// ("No space left on device"), or the message without the name of the program
+// that gave it; empty when there is none.
+QString failureReason(const QString &output);
 
 enum class RunVerdict {
     Succeeded,
@@ -49,15 +58,14 @@ enum class RunVerdict {
     HostNotTrusted,
     HostKeyChanged,
 };
-// How a finished run went. What ssh and sudo say before rsync begins (the
-// records before the login) comes first, so that rsync's own "rsync error:"
-// that follows it does not hide why: HostKeyChanged when ssh warns that the
+// How a finished run went. Its exit status alone tells whether it succeeded:
+// 0, or 24 (files that vanished meanwhile). A failed run is told apart by what
+// ssh and sudo said before rsync began (the records before the login), which
+// the names of files never are: HostKeyChanged when ssh warns that the
 // computer's key has changed; HostNotTrusted when it refused the computer's
 // key; AuthenticationFailed when the output ends asking for a password, or
 // ssh or sudo gave up on the passwords; CannotConnect when ssh could not reach
-// the computer (refused, timed out, unknown name, no route). Then Failed when
-// a record starts with "rsync error:", or the exit status is neither 0 nor 24
-// (files that vanished meanwhile); otherwise Succeeded.
+// the computer (refused, timed out, unknown name, no route); otherwise Failed.
 RunVerdict verdict(const QString &output, int exitStatus);
 
 } // namespace RsyncOutput

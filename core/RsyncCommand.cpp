@@ -29,9 +29,23 @@ QString hostPart(const QString &address)
         : address;
 }
 
+// The remote shell expands the wildcards that rsync leaves in a remote path:
+// a backslash makes each stand for itself.
+QString withoutWildcards(const QString &path)
+{
+    QString escaped;
+    escaped.reserve(path.size());
+    for (const QChar c : path) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return escaped;
+}
+
 QString remoteSide(const RsyncRun &run, const QString &path)
 {
-    return run.remoteUser + QLatin1Char('@') + hostPart(run.remoteAddress) + QLatin1Char(':') + path;
+    return run.remoteUser + QLatin1Char('@') + hostPart(run.remoteAddress) + QLatin1Char(':') + withoutWildcards(path);
 }
 
 // RSYNC_RSH of `environment`; empty when it is unset or blank.
@@ -79,14 +93,18 @@ bool isSingleFile(const QString &itemPath)
 
 QStringList arguments(const RsyncRun &run)
 {
-    QStringList arguments{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+    // Deletions wait for the end of the run, so that a run that stops part
+    // way leaves the target's earlier files in place.
+    QStringList arguments{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                           QStringLiteral("--progress"), QStringLiteral("--mkpath")};
     if (run.kind == DestKindComputer || run.kind == DestKindUserAccount)
         arguments << QStringLiteral("-e") << run.remoteShell;
     // sudo runs the other side with no shell that would undo rsync's escapes
-    // in its paths: the paths go over rsync's own connection instead.
+    // in its paths, or expand wildcards in them: the paths go to it as they
+    // are, unescaped. (Sent over rsync's connection instead, the other side
+    // would expand their wildcards itself.)
     if (run.kind == DestKindUserAccount)
-        arguments << QStringLiteral("-s");
+        arguments << QStringLiteral("--old-args") << QStringLiteral("--old-args");
     const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
     arguments << source << target;
     if (run.dryRun)

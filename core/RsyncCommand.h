@@ -26,11 +26,13 @@ namespace RsyncCommand {
 bool isSingleFile(const QString &itemPath);
 
 // rsync's arguments for `run`, the program itself left out. Each operand is one
-// argument, unescaped: rsync protects the paths it hands to a remote side.
+// argument, unescaped: rsync protects the paths it hands to a remote side,
+// except from wildcards, which a remote path has escaped with a backslash.
+// Deletions at the target wait for the end of the run ("--delete-delay").
 //  - folder: <home>/<item>/ and <root>/<last name of item>/;
 //  - user account: <home>/<item>/ and env:<root>/<item>/, the remote shell
-//    running the other side as that account, the paths sent to it over
-//    rsync's connection ("-s");
+//    running the other side as that account, the paths handed to it as they
+//    are ("--old-args" twice), which no shell and no wildcard reads;
 //  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
 //    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
 //    parent being "~" for an item directly in the home folder, and starting

@@ -107,6 +107,23 @@ Layout ActionBar::layout() const
     return layout(m_state());
 }
 
+// The status ends before the progress bar or the copy buttons.
+StatusLine ActionBar::statusLine(const State &state) const
+{
+    const int room = statusRight(layout(state), state.Copying, state.progressWidth) - state.statusLeft;
+    return ActionBarGeometry::statusLine(state.StatusValue, state.FailureReason, room,
+                                         [this](const QString &text, int size) {
+                                             QFont font = barFont(false);
+                                             font.setPixelSize(size);
+                                             return QFontMetricsF(font, this).horizontalAdvance(text);
+                                         });
+}
+
+StatusLine ActionBar::statusLine() const
+{
+    return statusLine(m_state());
+}
+
 Enabling ActionBar::enabling(const State &state)
 {
     return {!state.AddDisabled, !state.InfoDisabled, state.Copying || !state.GoDisabled};
@@ -187,8 +204,10 @@ void ActionBar::paintEvent(QPaintEvent *)
     if (at.rightCaption)
         g.drawText(*at.rightCaption, texts.right);
 
-    // Drawn whole and last: a long status runs over the copy buttons.
-    g.setFont(barFont(false));
+    const StatusLine status = statusLine(state);
+    QFont font = barFont(false);
+    font.setPixelSize(status.size);
+    g.setFont(font);
     g.setPen(Qt::black);
-    g.drawText(QPoint(state.statusLeft, 21), state.StatusValue);
+    g.drawText(QPoint(state.statusLeft, 21), status.text);
 }

@@ -28,6 +28,8 @@ public:
         ActionBarButtons buttons;
         QString StatusValue;
         int statusLeft = 0; // where the status text starts
+        QString FailureReason; // why the copy failed, shown beside the status
+        int progressWidth = 0; // the width of the copy's progress bar
     };
 
     // `state` is asked at every paint and refresh.
@@ -36,6 +38,8 @@ public:
     // The layout for the bar's width and the captions of the moment: the same
     // before the first paint as at every paint.
     ActionBarGeometry::Layout layout() const;
+    // The status line as it is drawn: its text and its size.
+    ActionBarGeometry::StatusLine statusLine() const;
     // Which buttons take presses: while a copy runs the Stop button always does.
     ActionBarGeometry::Enabling enabling() const;
     // Repaints the bar, first reporting its layout when that has changed
@@ -53,6 +57,7 @@ protected:
 
 private:
     ActionBarGeometry::Layout layout(const State &state) const;
+    ActionBarGeometry::StatusLine statusLine(const State &state) const;
     static ActionBarGeometry::Enabling enabling(const State &state);
     void reportLayout();
     void drawPicture(QPainter &g, const QString &fileName, QPoint at);

@@ -1,6 +1,7 @@
 #include "ActionBarGeometry.h"
 
 #include "DestKind.h"
+#include "FittedTextSize.h"
 #include "Strings.h"
 
 namespace ActionBarGeometry {
@@ -71,6 +72,24 @@ QRect progressBarPlace(const Layout &layout, int barTop, int barHeight, QSize si
     const int left = layout.W - 30 - layout.GoWidth - 14 - size.width();
     const int top = int(barTop + 2 + (barHeight - size.height()) / 2.0);
     return QRect(QPoint(left, top), size);
+}
+
+int statusRight(const Layout &layout, bool Copying, int progressWidth)
+{
+    const int gap = 8;
+    const int right = Copying ? progressBarPlace(layout, 0, 0, QSize(progressWidth, 0)).left() : layout.leftCap.x();
+    return right - gap;
+}
+
+StatusLine statusLine(const QString &status, const QString &reason, int room,
+                      const std::function<qreal(const QString &text, int size)> &widthAt)
+{
+    StatusLine line;
+    line.text = reason.isEmpty() ? status : status + QStringLiteral(" (") + reason + QLatin1Char(')');
+    line.size = fittedTextSize(12, room, [&](int size) { return widthAt(line.text, size); });
+    line.text = StringFunctions::TruncString(line.text, room, false,
+                                             [&](const QString &text) { return widthAt(text, line.size); });
+    return line;
 }
 
 Button buttonAtPress(const Layout &layout, const Enabling &enabling, QPoint at)

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 #include <optional>
 
 // Where the action bar draws its parts and where a press lands, for a bar W
@@ -60,6 +62,24 @@ Layout layout(int W, const Captions &captions, const StringFunctions::TextWidth 
 // Where the progress bar `size` stands left of the copy buttons, in the
 // coordinates of the bar's parent, the bar's top being `barTop` there.
 QRect progressBarPlace(const Layout &layout, int barTop, int barHeight, QSize size);
+
+// Where the status text must end: before the progress bar `progressWidth`
+// wide while a copy runs, before the copy buttons otherwise.
+int statusRight(const Layout &layout, bool Copying, int progressWidth);
+
+// The status line as the bar draws it: the status and, after a failure, why,
+// in parentheses beside it; at the largest size up to 12 pixels at which it
+// fits `room` (fittedTextSize), and cut short should it not fit even at the
+// smallest. `widthAt` measures a text at a size.
+struct StatusLine
+{
+    QString text;
+    int size = 12;
+
+    bool operator==(const StatusLine &) const = default;
+};
+StatusLine statusLine(const QString &status, const QString &reason, int room,
+                      const std::function<qreal(const QString &text, int size)> &widthAt);
 
 enum class Button { None, Add, Info, Left, Right };
 

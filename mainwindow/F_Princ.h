@@ -168,6 +168,12 @@ public:
     bool TopBar_MouseDown(int x, int y);
     // The strip under the chooser, the step guide and the add-destination button.
     void Event_Paint(QPainter &g);
+    // Makes the label's text smaller, a pixel at a time, until it fits the
+    // label's width (its text measured in the window's font, in ISO Latin-1).
+    void AdjustSTFontSize(QLabel &label);
+    // The window's transition: no such transition exists here, so the window
+    // is only repainted.
+    void Transition1();
     // Holds the button pressed; claims every press, so that its movements
     // and its release follow.
     bool Bottombar_MouseDown(int x, int y);

@@ -11,7 +11,7 @@
 ActionBar::State F_Princ::actionBarState() const
 {
     return {m_index, m_engine.Copying, GoDisabled, AddDisabled, InfoDisabled, BottombarButtons, m_engine.StatusValue,
-            m_listBox3->width() + 6};
+            m_listBox3->width() + 6, m_engine.FailureReason, ProgressBar2->width()};
 }
 
 void F_Princ::placeProgressBar(const ActionBarGeometry::Layout &layout)

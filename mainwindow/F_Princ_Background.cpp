@@ -4,12 +4,15 @@
 
 #include "BackgroundGeometry.h"
 #include "DestinationKindChooser.h"
+#include "FittedTextSize.h"
 #include "Fonts.h"
 #include "mGraphics.h"
 #include "Strings.h"
 #include "WindowBackground.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
 
@@ -80,4 +83,24 @@ void F_Princ::Event_Paint(QPainter &g)
     }
     guidePainter.end();
     g.drawImage(at.guide.topLeft(), guide);
+}
+
+void F_Princ::AdjustSTFontSize(QLabel &label)
+{
+    const QString text = QString::fromLatin1(label.text().toLatin1());
+    const int size = fittedTextSize(QFontInfo(label.font()).pixelSize(), label.width(), [&](int at) {
+        QFont measured = font();
+        measured.setPixelSize(at);
+        return QFontMetricsF(measured, this).horizontalAdvance(text);
+    });
+    if (size == QFontInfo(label.font()).pixelSize())
+        return;
+    QFont smaller = label.font();
+    smaller.setPixelSize(size);
+    label.setFont(smaller);
+}
+
+void F_Princ::Transition1()
+{
+    repaint();
 }

@@ -97,7 +97,7 @@ QList<QStringList> directRuns(CopyFixture &copy, const QString &destination)
     QList<QStringList> runs;
     for (const bool dryRun : {true, false}) {
         for (const QString &folder : copy.app.FolderFinPath) {
-            QStringList arguments{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+            QStringList arguments{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                                   QStringLiteral("--progress"), QStringLiteral("--mkpath"),
                                   copy.inHome(folder) + QLatin1Char('/'),
                                   destination + QLatin1Char('/') + folder.section(QLatin1Char('/'), -1) + QLatin1Char('/')};

@@ -116,8 +116,17 @@ private slots:
     void failedCopy();
     void copyToComputer_data();
     void copyToComputer();
+    void wildcardsInRemotePaths_data();
+    void wildcardsInRemotePaths();
+    void namesNeverDecide_data();
+    void namesNeverDecide();
+    void passwordMaskedOnlyAlone();
+    void stoppedCopyKeepsOldFiles();
 
 private:
+    // Logs in to the test sshd as the first test account: its remote shell
+    // in RSYNC_RSH, until the guard ends.
+    static void useTestSshd();
     // Awkward names: blanks, quotes, a leading "-", non-ASCII, an empty file,
     // a hard link; a ".plist" application.
     void makeAwkwardSources(CopyFixture &copy);
@@ -394,7 +403,9 @@ void TestCopyEngine::credentialsRefused()
     writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
     copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
     copy.host.index = kind;
-    copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    // A copy to another account goes to the account of the row.
+    copy.host.list.rows = {{kind == DestKindUserAccount ? user : QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"),
+                            QStringLiteral("127.0.0.1")}};
     copy.host.list.selected = 0;
     copy.engine.UserName = user;
     copy.engine.password = QStringLiteral("secret");
@@ -466,17 +477,21 @@ void TestCopyEngine::failedCopy_data()
 {
     QTest::addColumn<int>("problem"); // 0 a missing source, 1 a read-only destination, 2 an unreadable file
     QTest::addColumn<QString>("reason");
-    QTest::newRow("source missing: the dry run fails") << 0 << QStringLiteral("failed: No such file or directory (2)");
+    QTest::addColumn<QString>("shown"); // beside the status
+    QTest::newRow("source missing: the dry run fails")
+        << 0 << QStringLiteral("failed: No such file or directory (2)") << QStringLiteral("No such file or directory");
     QTest::newRow("read-only destination folder")
-        << 1 << QStringLiteral("Cannot create the folder %1/Docs: Permission denied");
+        << 1 << QStringLiteral("Cannot create the folder %1/Docs: Permission denied") << QStringLiteral("Permission denied");
     // The dry run lists the file without reading it.
-    QTest::newRow("unreadable file: the real run fails") << 2 << QStringLiteral("failed to open");
+    QTest::newRow("unreadable file: the real run fails")
+        << 2 << QStringLiteral("failed to open") << QStringLiteral("Permission denied");
 }
 
 void TestCopyEngine::failedCopy()
 {
     QFETCH(int, problem);
     QFETCH(QString, reason);
+    QFETCH(QString, shown);
 
     CopyFixture copy;
     writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
@@ -492,6 +507,7 @@ void TestCopyEngine::failedCopy()
 
     QVERIFY(copy.copy(false, copyTimeout));
     QCOMPARE(copy.engine.StatusValue, copyFailed());
+    QCOMPARE(copy.engine.FailureReason, shown);
     QCOMPARE(copy.notices, QStringList{failureNotice()});
     // rsync's own output is logged as it came, the engine's lines say why it ended.
     QVERIFY2(copy.app.TheLog.contains(reason.arg(backup)), qPrintable(copy.app.TheLog));
@@ -516,14 +532,12 @@ void TestCopyEngine::copyToComputer_data()
 void TestCopyEngine::copyToComputer()
 {
     QFETCH(QString, documents);
-    const QString port = TestServices::setting("BRIVEL_TEST_SSH_PORT");
-    QVERIFY2(!port.isEmpty(), TestServices::whyMissing("the OpenSSH server on 127.0.0.1", "BRIVEL_TEST_SSH_ERROR").constData());
+    useTestSshd();
+    if (QTest::currentTestFailed())
+        return;
+    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
     const QString account = TestServices::setting("BRIVEL_TEST_USER");
     const QString remoteHome = QString::fromLocal8Bit(getpwnam(qPrintable(account))->pw_dir);
-    qputenv("RSYNC_RSH", QStringLiteral("ssh -p %1 -o UserKnownHostsFile=%2 -o StrictHostKeyChecking=yes")
-                             .arg(port, TestServices::setting("BRIVEL_TEST_SSH_KNOWN_HOSTS"))
-                             .toUtf8());
-    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
 
     CopyFixture copy;
     writeFile(copy.inHome(documents + QStringLiteral("/a b.txt")), QByteArray(5000, 'b'));
@@ -556,6 +570,165 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
     QVERIFY(!copy.app.TheLog.contains(password));
     QDir(remoteTop).removeRecursively();
+}
+
+void TestCopyEngine::useTestSshd()
+{
+    const QString port = TestServices::setting("BRIVEL_TEST_SSH_PORT");
+    QVERIFY2(!port.isEmpty(), TestServices::whyMissing("the OpenSSH server on 127.0.0.1", "BRIVEL_TEST_SSH_ERROR").constData());
+    qputenv("RSYNC_RSH", QStringLiteral("ssh -p %1 -o UserKnownHostsFile=%2 -o StrictHostKeyChecking=yes")
+                             .arg(port, TestServices::setting("BRIVEL_TEST_SSH_KNOWN_HOSTS"))
+                             .toUtf8());
+}
+
+void TestCopyEngine::wildcardsInRemotePaths_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("decoy"); // a sibling the name reads as when its wildcards expand
+    for (const qint32 kind : {DestKindComputer, DestKindUserAccount}) {
+        const char *where = kind == DestKindComputer ? "computer" : "account";
+        QTest::addRow("%s, a star", where) << kind << QStringLiteral("Docs *") << QStringLiteral("Docs old");
+        QTest::addRow("%s, brackets", where) << kind << QStringLiteral("Photos [2019]") << QStringLiteral("Photos 2");
+        QTest::addRow("%s, a question mark", where) << kind << QStringLiteral("a?b") << QStringLiteral("axb");
+    }
+}
+
+// An item whose name holds wildcards, beside a sibling they would match, sent
+// to a computer over the test sshd or to the other test account through sudo,
+// and received back: each side's sibling stays as it was, and the item is the
+// item itself.
+void TestCopyEngine::wildcardsInRemotePaths()
+{
+    QFETCH(qint32, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, decoy);
+    if (kind == DestKindComputer)
+        useTestSshd();
+    if (QTest::currentTestFailed())
+        return;
+    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
+    const QString account = TestServices::setting(kind == DestKindComputer ? "BRIVEL_TEST_USER" : "BRIVEL_TEST_OTHER_USER");
+    QVERIFY2(!account.isEmpty(), TestServices::whyMissing("the test accounts", "BRIVEL_TEST_SUDO_ERROR").constData());
+    const QString remote = QString::fromLocal8Bit(getpwnam(qPrintable(account))->pw_dir) + QStringLiteral("/Wildcards");
+
+    CopyFixture copy;
+    const QString local = copy.inHome(QStringLiteral("Wildcards"));
+    copy.host.index = kind;
+    copy.host.list.rows = {{kind == DestKindComputer ? QStringLiteral("127.0.0.1") : account,
+                            QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+    copy.host.list.selected = 0;
+    const auto copyOnly = [&](const QString &item, bool back) {
+        copy.app.FolderName = {item};
+        copy.app.FolderFinPath = {QStringLiteral("Wildcards/") + item};
+        copy.app.FolderToDo = {true};
+        copy.engine.UserName = account;
+        copy.engine.password = TestServices::setting("BRIVEL_TEST_PASSWORD");
+        copy.engine.Authed = true;
+        QVERIFY(copy.copy(back, copyTimeout));
+        QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    };
+    // The sibling there holds "theirs", the one here "mine".
+    writeFile(local + QLatin1Char('/') + decoy + QStringLiteral("/theirs"), "theirs\n");
+    copyOnly(decoy, false);
+    QVERIFY(QFile::remove(local + QLatin1Char('/') + decoy + QStringLiteral("/theirs")));
+    writeFile(local + QLatin1Char('/') + decoy + QStringLiteral("/mine"), "mine\n");
+    writeFile(local + QLatin1Char('/') + name + QStringLiteral("/item file"), "item\n");
+    const auto cleanRemote = qScopeGuard([&] {
+        if (kind == DestKindComputer)
+            QDir(remote).removeRecursively();
+    });
+
+    copyOnly(name, false);
+    QCOMPARE(filesOf(remote + QLatin1Char('/') + name), filesOf(local + QLatin1Char('/') + name));
+    QCOMPARE(filesOf(remote + QLatin1Char('/') + decoy).keys(), QStringList{QStringLiteral("theirs")});
+
+    QVERIFY(QDir(local + QLatin1Char('/') + name).removeRecursively());
+    copyOnly(name, true);
+    QCOMPARE(filesOf(local + QLatin1Char('/') + name).keys(), QStringList{QStringLiteral("item file")});
+    QCOMPARE(filesOf(local + QLatin1Char('/') + decoy).keys(), QStringList{QStringLiteral("mine")});
+    const QStringList entries = QDir(local).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(QSet<QString>(entries.cbegin(), entries.cend()), (QSet<QString>{decoy, name}));
+}
+
+void TestCopyEngine::namesNeverDecide_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a file named like an error") << QStringLiteral("rsync error: nothing wrong.txt");
+    QTest::newRow("a file named like a size") << QStringLiteral("total size is 900000000000");
+    QTest::newRow("a file named like the summary") << QStringLiteral("total size is 900000000000  speedup is 1.00");
+}
+
+// A file's name, listed by rsync among the files it copies, neither fails the
+// copy nor becomes its size.
+void TestCopyEngine::namesNeverDecide()
+{
+    QFETCH(QString, name);
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/") + name), QByteArray(1000, 'n'));
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), QByteArray(3000, 'l'));
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(readFile(backup + QStringLiteral("/Docs/") + name), QByteArray(1000, 'n'));
+    QVERIFY(copy.messages().contains(QStringLiteral("Totalbytes to copy : 4000")));
+    // The bar reached its end.
+    const QList<qint32> &values = copy.host.progressValues;
+    QCOMPARE(values.mid(values.size() - 2), (QList<qint32>{ProgressScale, 0}));
+}
+
+// The password "Documents" and an item Documents: the log tells of the item as
+// it is, and only output that is the password alone is masked.
+void TestCopyEngine::passwordMaskedOnlyAlone()
+{
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Documents")), "a file of the password's name\n");
+    writeFile(copy.inHome(QStringLiteral("Documents/My Documents.txt")), "letter\n");
+    copy.addFolder(QStringLiteral("Documents"), QStringLiteral("Documents"));
+    copy.addDestination(QStringLiteral("Backup"));
+    copy.engine.password = QStringLiteral("Documents");
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    const QStringList messages = copy.messages();
+    QVERIFY(messages.contains(QStringLiteral("Starting copying files for Documents")));
+    QVERIFY(!messages.filter(QStringLiteral("The command is: ")).filter(QStringLiteral("/Documents/")).isEmpty());
+    QVERIFY(copy.app.TheLog.contains(QStringLiteral("\nMy Documents.txt\r")));
+    QVERIFY(copy.app.TheLog.contains(QStringLiteral("\n********\r")));
+    QVERIFY(!copy.app.TheLog.contains(QStringLiteral("\nDocuments\r")));
+}
+
+// Stopped while a large file is on its way, an archive has deleted nothing of
+// the backup yet; a whole archive still mirrors.
+void TestCopyEngine::stoppedCopyKeepsOldFiles()
+{
+    CopyFixture copy;
+    QFile large(copy.inHome(QStringLiteral("Large/a large file.bin")));
+    QVERIFY(QDir().mkpath(QFileInfo(large).path()) && large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(qint64(1) << 30));
+    large.close();
+    copy.addFolder(QStringLiteral("Large"), QStringLiteral("Large"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+    writeFile(backup + QStringLiteral("/Large/an old file"), "old\n");
+    writeFile(backup + QStringLiteral("/Large/old folder/another"), "old\n");
+
+    copy.engine.LaunchCopy(false);
+    // The large file is being written there.
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(backup + QStringLiteral("/Large"))
+                                  .entryList({QStringLiteral(".a large file.bin.*")}, QDir::Files | QDir::Hidden)
+                                  .isEmpty(),
+                             copyTimeout);
+    copy.engine.StatusIt(QString());
+    copy.engine.FinSync(false);
+    QCOMPARE(readFile(backup + QStringLiteral("/Large/an old file")), QByteArray("old\n"));
+    QCOMPARE(readFile(backup + QStringLiteral("/Large/old folder/another")), QByteArray("old\n"));
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(QDir(backup + QStringLiteral("/Large")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("a large file.bin")});
 }
 
 QTEST_GUILESS_MAIN(TestCopyEngine)

@@ -58,6 +58,8 @@ private slots:
     void cancel_data();
     void cancel();
     void keptPasswordNotReplaced();
+    void accountCopyShowsTheChosenAccount_data();
+    void accountCopyShowsTheChosenAccount();
 };
 
 void TestCredentialsWindow::initTestCase()
@@ -284,6 +286,49 @@ void TestCredentialsWindow::keptPasswordNotReplaced()
     QCOMPARE(messages.filter(QStringLiteral("The command is: ")).size(), 1);
     QCOMPARE(copy.engine.StatusValue, Strings::CheckFireWallStr());
     QVERIFY(!copy.app.TheLog.contains(QStringLiteral("typed password")));
+}
+
+void TestCredentialsWindow::accountCopyShowsTheChosenAccount_data()
+{
+    QTest::addColumn<QString>("earlierName"); // typed for an earlier copy
+    QTest::addColumn<QString>("itemAccount"); // of the keychain's item for this computer
+    QTest::addColumn<QString>("password");
+    const QString none;
+    QTest::newRow("first copy of a run") << none << none << none;
+    QTest::newRow("after a copy to a computer") << QStringLiteral("bob") << none << none;
+    QTest::newRow("a kept password") << QStringLiteral("bob") << QStringLiteral("alice") << QStringLiteral("kept");
+}
+
+// The account chosen in the window, which cannot be changed here, and the
+// user's own password, kept or not.
+void TestCredentialsWindow::accountCopyShowsTheChosenAccount()
+{
+    QFETCH(QString, earlierName);
+    QFETCH(QString, itemAccount);
+    QFETCH(QString, password);
+    const QString thisComputer = Strings::ThisComputerStr;
+    Strings::ThisComputerStr = uniqueService(QStringLiteral("This computer"));
+    const auto restore = qScopeGuard([&] { Strings::ThisComputerStr = thisComputer; });
+    if (!itemAccount.isEmpty())
+        KeyChain::AddPassword({Strings::ThisComputerStr, itemAccount}, password);
+
+    CopyFixture copy;
+    copy.engine.UserName = earlierName;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.host.index = DestKindUserAccount;
+    copy.host.list.rows = {{QStringLiteral("carol")}};
+    copy.host.list.selected = 0;
+    copy.engine.LaunchCopy(false);
+    const QList<F_Auth *> shown = shownWindowsOf<F_Auth>();
+    QCOMPARE(shown.size(), 1);
+    const F_Auth &window = *shown.first();
+    QCOMPARE(window.EditField1->text(), QStringLiteral("carol"));
+    QVERIFY(window.EditField1->isReadOnly());
+    QCOMPARE(window.EditField2->text(), password);
+    QCOMPARE(window.StaticText1->text(),
+             QStringLiteral("Enter your own password to copy to the account \"carol\" of this computer."));
+    QCOMPARE(copy.engine.UserName, QStringLiteral("carol"));
 }
 
 QTEST_MAIN(TestCredentialsWindow)

@@ -14,7 +14,7 @@ const QString ScheduledSudo = QStringLiteral("sudo -n -u other -p Password:");
 
 QStringList options(const QStringList &more = {})
 {
-    return QStringList{QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+    return QStringList{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                        QStringLiteral("--progress"), QStringLiteral("--mkpath")}
         + more;
 }
@@ -136,20 +136,41 @@ void TestRsyncCommand::arguments_data()
         << DestKindComputer << true << tilde << false
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/~alice/Docs"), QStringLiteral("/home/u/~alice/")});
 
-    // Another account: the same place below its home, its side run through sudo.
+    // Another account: the same place below its home, its side run through
+    // sudo, which hands the paths on as they are.
+    const QStringList sudo = {QStringLiteral("-e"), Sudo, QStringLiteral("--old-args"), QStringLiteral("--old-args")};
     QTest::newRow("user account, send")
         << DestKindUserAccount << false << mail << false
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"), QStringLiteral("/home/u/Library/Mail/"),
-                    QStringLiteral("env:/home/other/Library/Mail/")});
+        << options(sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"});
     QTest::newRow("user account, receive, dry run")
         << DestKindUserAccount << true << mail << true
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"), QStringLiteral("env:/home/other/Library/Mail/"),
-                    QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("--dry-run")});
+        << options(sudo + QStringList{"env:/home/other/Library/Mail/", "/home/u/Library/Mail/", "--dry-run"});
     QTest::newRow("user account, .plist")
         << DestKindUserAccount << false << plist << false
-        << options({QStringLiteral("-e"), Sudo, QStringLiteral("-s"),
-                    QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
-                    QStringLiteral("env:/home/other/Library/Preferences/com.example.Mail.PLIST")});
+        << options(sudo + QStringList{"/home/u/Library/Preferences/com.example.Mail.PLIST",
+                                    "env:/home/other/Library/Preferences/com.example.Mail.PLIST"});
+
+    // Wildcards in a remote path stand for themselves there; a path handed
+    // to another account as it is keeps them as they are.
+    const QString docs = QStringLiteral("Documents/Docs *");
+    const QString photos = QStringLiteral("Photos [2019]/a?b");
+    QTest::newRow("computer, wildcards, send")
+        << DestKindComputer << false << photos << false
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Photos [2019]/a?b"),
+                    QStringLiteral("bob@192.168.1.5:Photos \\[2019]/")});
+    QTest::newRow("computer, wildcards, receive")
+        << DestKindComputer << true << photos << false
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Photos \\[2019]/a\\?b"),
+                    QStringLiteral("/home/u/Photos [2019]/")});
+    QTest::newRow("computer, wildcard in the home folder, receive")
+        << DestKindComputer << true << QStringLiteral("Docs *") << false
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Docs \\*"), QStringLiteral("/home/u/")});
+    QTest::newRow("user account, wildcards, send")
+        << DestKindUserAccount << false << docs << false
+        << options(sudo + QStringList{"/home/u/Documents/Docs */", "env:/home/other/Documents/Docs */"});
+    QTest::newRow("folder, wildcards unescaped")
+        << DestKindFolder << true << photos << false
+        << options({QStringLiteral("/media/Backup Disk/a?b/"), QStringLiteral("/home/u/Photos [2019]/a?b/")});
 }
 
 void TestRsyncCommand::arguments()
@@ -221,7 +242,8 @@ void TestRsyncCommand::scheduledArguments_data()
     const QString documents = QStringLiteral("Documents");
     const QString addressBook = QStringLiteral("Library/Application Support/AddressBook");
     const QStringList ssh = {QStringLiteral("-e"), ScheduledSsh};
-    const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo, QStringLiteral("-s")};
+    const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo, QStringLiteral("--old-args"),
+                              QStringLiteral("--old-args")};
 
     QTest::newRow("folder, folder") << "folder" << mail << options({"/home/u/Library/Mail/", "/backup/Macs/Mail/"});
     QTest::newRow("folder, .PLIST file")

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <limits>
+
 using RsyncOutput::RunVerdict;
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
     void totalSize();
     void verdict_data();
     void verdict();
+    void failureReason_data();
+    void failureReason();
     void progressValue_data();
     void progressValue();
 };
@@ -264,6 +268,9 @@ void TestRsyncOutput::transferredBytes_data()
     QTest::newRow("intermediate progress")
         << QStringLiteral("         32,768   2%   31.25MB/s    0:00:00  ") << std::optional<qint64>();
     QTest::newRow("a file") << QStringLiteral("\nLibrary/Mail/1,000 100%") << std::optional<qint64>();
+    QTest::newRow("a size that overflows")
+        << QStringLiteral("  99999999999999999999999 100%    0.00kB/s    0:00:00 (xfr#1, to-chk=0/1)")
+        << std::optional<qint64>(std::numeric_limits<qint64>::max());
 }
 
 void TestRsyncOutput::transferredBytes()
@@ -282,8 +289,18 @@ void TestRsyncOutput::totalSize_data()
     QTest::newRow("rsync 2.6") << QStringLiteral("\r\ntotal size is 2469142  speedup is 6974.98\r\n") << qint64(2469142);
     QTest::newRow("none") << QStringLiteral("sending incremental file list\r\n") << qint64(0);
     QTest::newRow("blanks only") << QStringLiteral("\r\ntotal size is   speedup is 0.00\r\n") << qint64(0);
-    QTest::newRow("the first of two") << QStringLiteral("total size is 12  speedup is 1.00\r\ntotal size is 34  speedup is 1.00")
-                                      << qint64(12);
+    // The summary comes after the list of files: a name in the list never counts.
+    QTest::newRow("the last of two") << QStringLiteral("total size is 12  speedup is 1.00\r\ntotal size is 34  speedup is 1.00")
+                                     << qint64(34);
+    QTest::newRow("a file named like a size, in the list")
+        << QStringLiteral("sending incremental file list\r\ntotal size is 900000000000\r\n\r\nsent 1 bytes  received 2 "
+                          "bytes  6.00 bytes/sec\r\ntotal size is 7  speedup is 0.00 (DRY RUN)\r\n")
+        << qint64(7);
+    QTest::newRow("a file named like the summary, in the list")
+        << QStringLiteral("\ntotal size is 900,000,000,000  speedup is 1.00\r\n\ntotal size is 7  speedup is 1.00\r\n")
+        << qint64(7);
+    QTest::newRow("a size that overflows") << QStringLiteral("total size is 99,999,999,999,999,999,999,999  speedup is 1.00")
+                                           << std::numeric_limits<qint64>::max();
     QTest::newRow("a file named after it, not at the start")
         << QStringLiteral("my total size is 99\r\ntotal size is 7  speedup is 1.00\r\n") << qint64(7);
 }
@@ -307,14 +324,19 @@ void TestRsyncOutput::verdict_data()
     QTest::newRow("success") << QStringLiteral("total size is 7  speedup is 1.00\r\n") << 0 << RunVerdict::Succeeded;
     QTest::newRow("files vanished") << QStringLiteral("file has vanished: \"/home/u/x\"\r\n") << 24
                                     << RunVerdict::Succeeded;
-    QTest::newRow("rsync error") << error << 0 << RunVerdict::Failed;
+    QTest::newRow("rsync error") << error << 12 << RunVerdict::Failed;
+    // The exit status decides; a record that says otherwise is a file's name.
+    QTest::newRow("a file named rsync error, exit status 0")
+        << QStringLiteral("sending incremental file list\r\nrsync error: nothing wrong.txt\r\n") << 0
+        << RunVerdict::Succeeded;
+    QTest::newRow("rsync error, exit status 0") << error << 0 << RunVerdict::Succeeded;
     QTest::newRow("failure without rsync error, such as a refused sudo rule")
         << QStringLiteral("Sorry, user bob is not allowed to execute '/usr/bin/env rsync' as alice.\r\n") << 1
         << RunVerdict::Failed;
     QTest::newRow("a file named rsync error") << QStringLiteral("\nnotes/rsync error: why.txt\r\n") << 0
                                               << RunVerdict::Succeeded;
-    QTest::newRow("ends asking for a password") << prompt << 0 << RunVerdict::AuthenticationFailed;
-    QTest::newRow("time-out") << timeout << 0 << RunVerdict::CannotConnect;
+    QTest::newRow("ends asking for a password") << prompt << 255 << RunVerdict::AuthenticationFailed;
+    QTest::newRow("time-out") << timeout << 255 << RunVerdict::CannotConnect;
     QTest::newRow("time-out, then rsync error") << timeout + error << 255 << RunVerdict::CannotConnect;
     QTest::newRow("rsync error, then a password prompt") << error + prompt << 255 << RunVerdict::AuthenticationFailed;
     // After the login only rsync speaks: the names of the files it copies.
@@ -336,6 +358,57 @@ void TestRsyncOutput::verdict()
     QFETCH(int, exitStatus);
     QFETCH(RunVerdict, verdict);
     QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
+}
+
+void TestRsyncOutput::failureReason_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    const QString login = QStringLiteral("sending incremental file list\r\n");
+    const QString summary =
+        QStringLiteral("rsync error: some files/attrs were not transferred (see previous errors) (code 23) at "
+                       "main.c(1394) [sender=3.5.0]\r\n");
+    QTest::newRow("full disk")
+        << login + QStringLiteral("big.bin\r\nrsync: [receiver] write failed on \"/b/Docs/big.bin\": No space left on "
+                                  "device (28)\r\n") + summary
+        << QStringLiteral("No space left on device");
+    QTest::newRow("full disk, after the progress it cut short")
+        << login + QStringLiteral("big.raw\r\n\r         32,768   0%    0.00kB/s    0:00:00  rsync: [receiver] write "
+                                  "failed on \"/b/big.raw\": No space left on device (28)\r\nrsync error: error in file "
+                                  "IO (code 11) at receiver.c(657) [receiver=3.5.0]\r\n")
+        << QStringLiteral("No space left on device");
+    QTest::newRow("a name with a colon in front of the reason")
+        << login + QStringLiteral("rsync: [sender] send_files failed to open \"/h/a: b (1)\": Permission denied (13)\r\n")
+        << QStringLiteral("Permission denied");
+    QTest::newRow("only rsync's summary")
+        << QStringLiteral("rsync error: error in file IO (code 11) at receiver.c(380) [receiver=3.5.0]\r\n")
+        << QStringLiteral("error in file IO");
+    QTest::newRow("no error code")
+        << QStringLiteral("rsync: connection unexpectedly closed (0 bytes received so far) [sender]\r\n")
+        << QStringLiteral("connection unexpectedly closed (0 bytes received so far) [sender]");
+    QTest::newRow("sudo not allowed")
+        << QStringLiteral("Sorry, user bob is not allowed to execute '/usr/bin/env rsync --server' as alice on x.\r\n")
+        << QStringLiteral("Sorry, user bob is not allowed to execute '/usr/bin/env rsync --server' as alice on x.");
+    QTest::newRow("sudo") << QStringLiteral("sudo: a password is required\r\n") << QStringLiteral("a password is required");
+    QTest::newRow("nothing went wrong") << login + QStringLiteral("\r\ntotal size is 7  speedup is 1.00\r\n") << QString();
+    // Recorded runs: the first reason counts, not rsync's summary after it.
+    QTest::newRow("missing source") << recorded(QStringLiteral("missing-source-dry-run.txt"))
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("read-only backup") << recorded(QStringLiteral("read-only.txt"))
+                                      << QStringLiteral("Operation not permitted");
+    QTest::newRow("connection refused") << recorded(QStringLiteral("connection-refused.txt"))
+                                        << QStringLiteral("connect to host 127.0.0.1 port 1: Connection refused");
+    QTest::newRow("sudo, wrong passwords") << recorded(QStringLiteral("sudo-refused-passwords.txt"))
+                                           << QStringLiteral("2 incorrect password attempts");
+    QTest::newRow("host key refused") << recorded(QStringLiteral("host-key-refused.txt"))
+                                      << QStringLiteral("Host key verification failed.");
+}
+
+void TestRsyncOutput::failureReason()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QCOMPARE(RsyncOutput::failureReason(output), reason);
 }
 
 void TestRsyncOutput::progressValue_data()

@@ -10,6 +10,8 @@
 #include "TestServices.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <pwd.h>
@@ -48,11 +50,24 @@ struct Scene : WindowCopyScene
         }
     }
 
-    // A copy that runs the other side as the other test account.
+    // A copy that runs the other side as the other test account, the one
+    // chosen: the credentials window shows it and asks for this user's own
+    // password; a name typed over it changes nothing.
     void copy(Button button, const QString &password)
     {
         QVERIFY(!window->GoDisabled);
-        WindowCopyScene::copy(button, TestServices::setting("BRIVEL_TEST_OTHER_USER"), password);
+        clickCopyButton(*window, button);
+        F_Auth *credentials = credentialsWindow();
+        QVERIFY(credentials);
+        QCOMPARE(credentials->EditField1->text(), TestServices::setting("BRIVEL_TEST_OTHER_USER"));
+        QVERIFY(credentials->EditField1->isReadOnly());
+        QVERIFY(credentials->StaticText1->text().startsWith(QLatin1String("Enter your own password")));
+        QTest::keyClick(credentials->EditField1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(credentials->EditField1, QStringLiteral("root"));
+        QCOMPARE(credentials->EditField1->text(), TestServices::setting("BRIVEL_TEST_OTHER_USER"));
+        typeInto(credentials->EditField2, password);
+        click(credentials, "PushButton2");
+        QTRY_VERIFY_WITH_TIMEOUT(!engine().Copying, copyTimeout);
     }
 
     const QString remote;
@@ -79,11 +94,13 @@ void TestAccountCopy::initTestCase()
 }
 
 // sudo asks for this user's password; each side of rsync runs as its own
-// account, the other account's copy in its own home.
+// account, the other account's copy in its own home. A name left from an
+// earlier copy (this user's own, a third account) is not where it goes.
 void TestAccountCopy::sendAndReceive()
 {
     Scene scene(QStringLiteral("Trip photos"));
-    const CopyEngine &engine = scene.engine();
+    CopyEngine &engine = scene.engine();
+    engine.UserName = QStringLiteral("root");
     const QString password = TestServices::setting("BRIVEL_TEST_PASSWORD");
 
     scene.copy(Button::Right, password);

@@ -394,6 +394,72 @@ private slots:
         QCOMPARE(bar.pixelColor(10, 0), QColor(104, 104, 104));
         QCOMPARE(bar.pixelColor(10, 16), QColor(216, 216, 216));
     }
+
+    void statusFitted_data()
+    {
+        QTest::addColumn<bool>("copying");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("smaller");
+        const QString firewall = QStringLiteral("Can't connect to host: check your connection and firewall (see help)");
+        const QString failed = QStringLiteral("Some errors occured. Copy Canceled.");
+        QTest::newRow("short, at its size") << false << QStringLiteral("Copy Completed") << QString() << false;
+        QTest::newRow("long, smaller") << false << firewall << QString() << true;
+        QTest::newRow("a failure and its reason") << false << failed << QStringLiteral("No space left on device") << true;
+        QTest::newRow("long, during a copy") << true << QStringLiteral("Copying files : ") + firewall << QString() << true;
+        QTest::newRow("too long even at the smallest size")
+            << false << failed << QStringLiteral("rsync: connection unexpectedly closed (0 bytes received so far) "
+                                                 "[sender] and a great deal more than fits in the window")
+            << true;
+    }
+
+    // The status line, with the reason of a failure beside it, ends before
+    // the copy buttons, or before the progress bar while a copy runs.
+    void statusFitted()
+    {
+        QFETCH(bool, copying);
+        QFETCH(QString, status);
+        QFETCH(QString, reason);
+        QFETCH(bool, smaller);
+        Scene scene(true, copying);
+        class F_Princ &window = scene.window;
+        window.StatusIt(status);
+        window.copyEngine().FailureReason = reason;
+        window.Bottombar->refresh();
+        const ActionBarGeometry::StatusLine line = window.Bottombar->statusLine();
+        QCOMPARE(line.size < 12, smaller);
+        QVERIFY(line.size >= 8);
+        if (!reason.isEmpty() && line.text.endsWith(QLatin1Char(')')))
+            QCOMPARE(line.text, status + QStringLiteral(" (") + reason + QLatin1Char(')'));
+        else
+            QVERIFY(line.text.startsWith(status.left(10)));
+        const int end = copying ? window.ProgressBar2->x() : window.Bottombar->layout().leftCap.x();
+        const QImage bar = painted(*window.Bottombar);
+        int lastInk = -1;
+        for (int x = 212; x < end + 40 && x < bar.width(); ++x) {
+            for (int y = 8; y <= 24; ++y) {
+                if (qGray(bar.pixel(x, y)) < 60 && x < end)
+                    lastInk = x;
+            }
+        }
+        QVERIFY2(lastInk > 212 && lastInk < end - 4, qPrintable(QStringLiteral("%1 %2").arg(lastInk).arg(end)));
+        // Nothing of the status stands between its end and the buttons.
+        for (int x = lastInk + 1; x < end; ++x) {
+            for (int y = 12; y <= 21; ++y)
+                QVERIFY(qGray(bar.pixel(x, y)) >= 60);
+        }
+    }
+
+    // A status set anew goes without the reason of the failure before.
+    void reasonGoesWithItsStatus()
+    {
+        Scene scene;
+        class F_Princ &window = scene.window;
+        window.StatusIt(QStringLiteral("Some errors occured. Copy Canceled."));
+        window.copyEngine().FailureReason = QStringLiteral("Permission denied");
+        window.StatusIt(QStringLiteral("Preparing copy"));
+        QCOMPARE(window.Bottombar->statusLine().text, QStringLiteral("Preparing copy"));
+    }
 };
 
 QTEST_MAIN(TestActionBar)

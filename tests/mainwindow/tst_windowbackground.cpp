@@ -7,6 +7,8 @@
 #include "StartedApp.h"
 #include "TestHome.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -229,6 +231,83 @@ private slots:
         QCOMPARE(image.pixelColor(263 + 34, 267 + 34), image.pixelColor(210, 267 + 34));
         QCOMPARE(image.pixelColor(210, 222), QColor(26, 26, 26));
     }
+
+    void adjustSTFontSize_data()
+    {
+        QTest::addColumn<int>("widthAtOneLess"); // the label's width, less the text's width a pixel smaller
+        QTest::addColumn<int>("size");           // the label's size, and what it becomes
+        QTest::addColumn<int>("fitted");
+        QTest::newRow("fits already") << 100 << 12 << 12;
+        QTest::newRow("fits a pixel smaller") << 0 << 12 << 11;
+        QTest::newRow("never fits") << -10000 << 12 << 8;
+    }
+
+    // A label's text fits it once its size has gone down a pixel at a time,
+    // measured in the window's font as ISO Latin-1.
+    void adjustSTFontSize()
+    {
+        QFETCH(int, widthAtOneLess);
+        QFETCH(int, size);
+        QFETCH(int, fitted);
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QLabel label(QStringLiteral("Sélectionner les données"), &window);
+        QFont font = label.font();
+        font.setPixelSize(size);
+        label.setFont(font);
+        const QString text = QString::fromLatin1(label.text().toLatin1());
+        const auto widthAt = [&](int at) {
+            QFont measured = window.font();
+            measured.setPixelSize(at);
+            return int(std::ceil(QFontMetricsF(measured, &window).horizontalAdvance(text)));
+        };
+        // Just too narrow at its size; at one less, as wide as the row says.
+        label.resize(widthOfRow(widthAt, size, widthAtOneLess), 20);
+        window.AdjustSTFontSize(label);
+        QCOMPARE(QFontInfo(label.font()).pixelSize(), fitted);
+        QCOMPARE(label.font().family(), font.family());
+    }
+
+    // No window-server transition exists here: the window is repainted.
+    void transition1Repaints()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PaintCounter counter(window);
+        window.Transition1();
+        QVERIFY(counter.paints > 0);
+    }
+
+private:
+    // A label width: the text's width at one pixel less plus `extra`, or,
+    // when `extra` is positive, room enough at `size` itself.
+    static int widthOfRow(const std::function<int(int)> &widthAt, int size, int extra)
+    {
+        if (extra > 0)
+            return widthAt(size) + extra;
+        return std::max(1, widthAt(size - 1) + extra);
+    }
+
+    // Counts the paint events of the window's content.
+    struct PaintCounter : QObject
+    {
+        explicit PaintCounter(class F_Princ &window)
+        {
+            for (QWidget *widget : window.findChildren<QWidget *>())
+                widget->installEventFilter(this);
+            window.installEventFilter(this);
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+        int paints = 0;
+    };
 };
 
 QTEST_MAIN(TestWindowBackground)

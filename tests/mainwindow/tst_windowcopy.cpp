@@ -22,6 +22,7 @@ class TestWindowCopy : public QObject
 private slots:
     void archiveThenRestore();
     void archiveBuiltInApplications();
+    void failedArchiveShowsWhy();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -119,6 +120,28 @@ void TestWindowCopy::archiveBuiltInApplications()
     QCOMPARE(filesOf(disk + QStringLiteral("/.thunderbird")), filesOf(thunderbird));
     QCOMPARE(filesOf(disk + QStringLiteral("/keyrings")), filesOf(keyrings));
     QCOMPARE(filesOf(disk).size(), 3);
+}
+
+// The status line keeps its text and shows beside it why the copy failed.
+void TestWindowCopy::failedArchiveShowsWhy()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
+    // A file stands where the item's folder goes.
+    writeFile(disk + QStringLiteral("/Trip photos"), "in the way\n");
+    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+    class F_Princ &window = *scene.window;
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.engine().Copying, WindowCopyScene::copyTimeout);
+    const QString failed = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
+    QCOMPARE(scene.engine().StatusValue, failed);
+    QCOMPARE(window.Bottombar->statusLine().text, failed + QStringLiteral(" (Not a directory)"));
+    QCOMPARE(readFile(disk + QStringLiteral("/Trip photos")), QByteArray("in the way\n"));
 }
 
 QTEST_MAIN(TestWindowCopy)

@@ -19,7 +19,7 @@ using namespace StandartMethods;
 
 namespace {
 
-const QStringList options = {QStringLiteral("--delete"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+const QStringList options = {QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                              QStringLiteral("--progress"), QStringLiteral("--mkpath")};
 
 QString folderReference(const QString &path)

@@ -108,7 +108,7 @@ private slots:
         QVERIFY(regeneration.GenerateShFile(0, script));
 
         const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
-            + QStringLiteral("/rsync' '--delete' '-Hauv' '--force' '--progress' '--mkpath' '");
+            + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '--mkpath' '");
         const QString h = scene.home.home();
         const QString d = profile.destination;
         QCOMPARE(QString::fromUtf8(readFile(script)),
