@@ -7,7 +7,9 @@
 #include "FolderReference.h"
 #include "LaunchAgent.h"
 #include "Launchctl.h"
+#include "LogFolder.h"
 #include "Prompt.h"
+#include "ScheduleCheck.h"
 #include "StandartMethods.h"
 
 #include "LogLines.h"
@@ -16,7 +18,9 @@
 #include "TestFiles.h"
 #include "TestHome.h"
 
+#include <QDate>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -276,38 +280,106 @@ private slots:
                            "the folder \"Gone disk\" no longer exists")));
     }
 
-    // A name that cannot name files: no agent, and the log says why.
+    // A profile that cannot be scheduled gets no agent, and the log says why.
     void profilesThatGetNoAgent()
     {
         SystemctlStandIn systemctl;
         Scene scene;
         addScheduled(scene.home, QString());
         addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("mail"), 0); // off: no files of its own to take
         addScheduled(scene.home, QStringLiteral("Mail"), 2);
+        addProfile({.name = QStringLiteral("Never"), .dest = backupDest(scene.home),
+                    .appsPath = QStringLiteral("Library/Mail"), .hours = 0});
         regeneration(scene).CheckHelper();
         QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Mail.plist"});
         QCOMPARE(LaunchAgent::read(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Mail.plist"))
                      ->startInterval,
                  std::optional<qint64>(3600));
+        QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer"}));
         QCOMPARE(scheduledCopyLines(scene.app),
-                 (QStringList{"profile number 1 has no name, so it gets no launch agent",
-                              "the profile \"Mail\" would have the files of an earlier profile, so it gets no launch agent"}));
+                 (QStringList{"profile number 1 gets no launch agent: the profile has no name",
+                              "the profile \"Mail\" gets no launch agent: an earlier profile's name gives the same file "
+                              "names",
+                              "the profile \"Never\" gets no launch agent: its interval is less than one hour"}));
     }
 
-    // A computer with no known address: the profile's entries get no
-    // command, its script still logs its runs, and the log says why.
-    void aComputerWithoutAddress()
+    // A name too long for a file name whole still gets its script, its agent
+    // and its timer; two such names that differ only at their ends get files
+    // of their own.
+    void longNamesAreScheduled_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("239 letters") << QString(239, 'a');
+        QTest::newRow("300 bytes of three-byte letters") << QString(100, QChar(0x6BCE));
+        QTest::newRow("escapes") << QString(250, '/');
+    }
+
+    void longNamesAreScheduled()
+    {
+        QFETCH(QString, name);
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, name + QLatin1Char('1'));
+        addScheduled(scene.home, name + QLatin1Char('2'), 2);
+        regeneration(scene).CheckHelper();
+        QCOMPARE(scheduledCopyLines(scene.app), QStringList());
+        const QStringList agents = namesIn(AgentRegeneration::LaunchAgents());
+        QCOMPARE(agents.size(), 2);
+        QStringList labels;
+        for (const QString &agentName : agents) {
+            QVERIFY(agentName.toUtf8().size() <= 255);
+            const std::optional<LaunchAgent> agent =
+                LaunchAgent::read(AgentRegeneration::LaunchAgents() + QLatin1Char('/') + agentName);
+            QVERIFY(agent);
+            labels.append(agent->label);
+            QVERIFY(QFile::exists(agent->programArguments.value(0)));
+        }
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"com.brivel." + name + '1', "com.brivel." + name + '2'}));
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()).size(), 2);
+        QCOMPARE(systemctl.calls().filter(QStringLiteral("enable --now")).size(), 2);
+    }
+
+    // A profile with no destination that a copy can reach gets no agent and
+    // no timer; its script, when run, logs why and fails.
+    void profilesWithoutDestination_data()
+    {
+        QTest::addColumn<qint32>("kind");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a computer not announced")
+            << 2 << "Attic\\Bonjour" << "no address is known for the computer \"Attic\"";
+        QTest::newRow("not an address") << 2 << "-oProxyCommand=x" << "\"-oProxyCommand=x\" is not a computer address";
+        QTest::newRow("no such account")
+            << 3 << "nobody-here" << "\"nobody-here\" is not another user account of this computer";
+        QTest::newRow("no destination kind") << 0 << "Anything" << "it has no destination";
+    }
+
+    void profilesWithoutDestination()
+    {
+        QFETCH(qint32, kind);
+        QFETCH(QString, dest);
+        QFETCH(QString, why);
         SystemctlStandIn systemctl;
         Scene scene;
         scene.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
-        addProfile({.name = QStringLiteral("Attic"), .kind = 2, .dest = QStringLiteral("Attic\\Bonjour"),
+        addProfile({.name = QStringLiteral("Attic"), .kind = kind, .dest = dest,
                     .appsPath = QStringLiteral("Library/Mail")});
         regeneration(scene).CheckHelper();
-        QVERIFY(readFile(AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh")).contains("\ncmd0=$()\n"));
-        QCOMPARE(scheduledCopyLines(scene.app),
-                 QStringList{"the copies of the profile \"Attic\" get no command: "
-                             "no address is known for the computer \"Attic\""});
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList());
+        QCOMPARE(namesIn(Launchctl::unitFolder()), QStringList());
+        QCOMPARE(systemctl.calls().filter(QStringLiteral("enable")), QStringList());
+        QCOMPARE(ScheduleCheck::whyNot(0), why);
+        QCOMPARE(scheduledCopyLines(scene.app), QStringList{"the profile \"Attic\" gets no launch agent: " + why});
+
+        const QString script = AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh");
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.exitCode(), 1);
+        const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
+        QVERIFY(QString::fromUtf8(readFile(todaysLog)).contains(QStringLiteral("Cannot copy the profile \"Attic\": ") + why));
     }
 
     // Without a user service manager the files are written and nothing is
