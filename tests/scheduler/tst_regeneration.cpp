@@ -9,6 +9,7 @@
 #include "Launchctl.h"
 #include "LogFolder.h"
 #include "Prompt.h"
+#include "ScheduledCopyAgent.h"
 #include "ScheduleCheck.h"
 #include "StandartMethods.h"
 
@@ -380,6 +381,95 @@ private slots:
         QCOMPARE(shell.exitCode(), 1);
         const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
         QVERIFY(QString::fromUtf8(readFile(todaysLog)).contains(QStringLiteral("Cannot copy the profile \"Attic\": ") + why));
+    }
+
+    // After a start, what earlier runs left is brought in line with the
+    // profiles: an old name's files and units (a rename cut short by a hard
+    // kill), units no agent has, and units missing (agents written while no
+    // manager answered) or out of date; the files of a profile whose
+    // destination may come back stay as they are; others' files are left
+    // alone. One reload, and none when nothing differs.
+    void aStartReconcilesTheInstalledSchedules()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Old"));
+        addScheduled(scene.home, QStringLiteral("Weekly"), 2);
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addLostProfile(scene.home, QStringLiteral("Library/Mail"));
+        AgentRegeneration &jobs = regeneration(scene);
+        jobs.CheckHelper();
+        // Lost's files, as a run that still found its folder wrote them.
+        const QString lostScript = AgentRegeneration::ShScripts() + QStringLiteral("/Lost.sh");
+        writeFile(lostScript, "#!/bin/sh\n");
+        writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"),
+                  ScheduledCopyAgent::text(QStringLiteral("com.brivel.Lost"), lostScript, 1, 1, {}));
+        const QString units = Launchctl::unitFolder() + QLatin1Char('/');
+        // Mail's units never installed, Weekly's timer of an older version.
+        for (const char *unit : {"com.brivel.Mail.service", "com.brivel.Mail.timer", "timers.target.wants/com.brivel.Mail.timer"})
+            QFile::remove(units + QLatin1String(unit));
+        writeFile(units + QStringLiteral("com.brivel.Weekly.timer"), "[Timer]\nOnCalendar=*-*-* 00:00:00\n");
+        // The stand-in makes no links: Weekly's as if it were there.
+        writeFile(units + QStringLiteral("timers.target.wants/com.brivel.Weekly.timer"), "");
+        writeFile(units + QStringLiteral("com.brivel.Orphan.timer"), "[Timer]\nOnActiveSec=60\n");
+        writeFile(units + QStringLiteral("com.brivel.Orphan.service"), "[Service]\n");
+        writeFile(units + QStringLiteral("other.timer"), "[Timer]\n");
+        writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/org.other.plist"), "others'");
+        writeFile(AgentRegeneration::ShScripts() + QStringLiteral("/notes.txt"), "any file");
+        SaveNames[0] = QStringLiteral("New");
+        AutoSyncMode[3] = 1; // switched off by the regeneration, on again in the file
+        const QByteArray lostAgent = readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"));
+        systemctl.forgetCalls();
+
+        jobs.reconcile();
+        QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("The file \"Gone disk\" doesn't seem to exist.")});
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()),
+                 (QStringList{"com.brivel.Lost.plist", "com.brivel.Mail.plist", "com.brivel.New.plist",
+                              "com.brivel.Weekly.plist", "org.other.plist"}));
+        QCOMPARE(readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist")), lostAgent);
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), (QStringList{"Lost.sh", "Mail.sh", "New.sh", "Weekly.sh"}));
+        QCOMPARE(readFile(lostScript), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(namesIn(Launchctl::unitFolder()),
+                 (QStringList{"com.brivel.Lost.service", "com.brivel.Lost.timer", "com.brivel.Mail.service",
+                              "com.brivel.Mail.timer", "com.brivel.New.service", "com.brivel.New.timer",
+                              "com.brivel.Weekly.service", "com.brivel.Weekly.timer", "other.timer"}));
+        QVERIFY(readFile(units + QStringLiteral("com.brivel.Weekly.timer")).contains("AccuracySec=1s\n"));
+        QCOMPARE(systemctl.calls(),
+                 (QStringList{"--user show --property=Version",
+                              "--user disable --now --no-reload com.brivel.Old.timer com.brivel.Orphan.timer",
+                              "--user daemon-reload",
+                              "--user enable --now --no-reload com.brivel.Mail.timer com.brivel.New.timer "
+                              "com.brivel.Lost.timer"}));
+
+        // Enabled, as the manager would have them.
+        for (const char *timer : {"com.brivel.Lost.timer", "com.brivel.Mail.timer", "com.brivel.New.timer"})
+            writeFile(units + QStringLiteral("timers.target.wants/") + QLatin1String(timer), "");
+        systemctl.forgetCalls();
+        const QStringList before = scheduledCopyLines(scene.app);
+        jobs.reconcile();
+        QCOMPARE(systemctl.calls(), QStringList{"--user show --property=Version"});
+        QCOMPARE(scheduledCopyLines(scene.app).size(), before.size());
+    }
+
+    // The reconciliation waits for the start to settle, and for a
+    // regeneration asked for meanwhile.
+    void theReconciliationWaitsForARegeneration()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        AgentRegeneration &jobs = regeneration(scene);
+        QSignalSpy finished(&jobs, &AgentRegeneration::finished);
+        jobs.reconcileAfterStart();
+        QTest::qWait(AgentRegeneration::reconcileDelayMs / 2);
+        jobs.request();
+        QVERIFY(namesIn(Launchctl::unitFolder()).isEmpty());
+        QTRY_COMPARE(finished.size(), 1);
+        writeFile(Launchctl::unitFolder() + QStringLiteral("/timers.target.wants/com.brivel.Mail.timer"), "");
+        systemctl.forgetCalls();
+        QTRY_COMPARE_WITH_TIMEOUT(systemctl.calls(), QStringList{"--user show --property=Version"},
+                                  2 * AgentRegeneration::reconcileDelayMs);
+        QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer"}));
     }
 
     // Without a user service manager the files are written and nothing is
