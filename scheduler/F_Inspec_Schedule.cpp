@@ -139,7 +139,7 @@ void F_Inspec::showScheduleProblem()
         return;
     }
     const QString text =
-        localizedText("F_Inspec.NotScheduledStr", "No copy will run on this schedule:") + QLatin1Char(' ') + why;
+        localizedText("F_Inspec.NotScheduledStr", "Not scheduled:") + QLatin1Char(' ') + why;
     ScheduleProblemText->setToolTip(text);
     ScheduleProblemText->setText(
         ScheduleProblemText->fontMetrics().elidedText(text, Qt::ElideRight, ScheduleProblemText->width()));

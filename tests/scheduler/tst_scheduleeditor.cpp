@@ -246,7 +246,7 @@ private slots:
         QVERIFY(panel.CheckBox1->Value);
         QCOMPARE(panel.ScheduleProblemText->isVisible(), !why.isEmpty());
         if (!why.isEmpty())
-            QCOMPARE(panel.ScheduleProblemText->toolTip(), "No copy will run on this schedule: " + why);
+            QCOMPARE(panel.ScheduleProblemText->toolTip(), "Not scheduled: " + why);
         click(*panel.CheckBox1);
         QVERIFY(!panel.CheckBox1->Value);
         QVERIFY(!panel.ScheduleProblemText->isVisible());
