@@ -182,10 +182,10 @@ QString Launchctl::reconcile(const QStringList &agentFiles, const QString &label
 
     QStringList toEnable;
     if (m_reachable) {
-        QDir().mkpath(unitFolder());
         for (auto unit = wanted.cbegin(); unit != wanted.cend(); ++unit) {
             if (contentOf(unitPath(unit.key())) == unit.value())
                 continue;
+            QDir().mkpath(unitFolder());
             if (writeUnit(unitPath(unit.key()), unit.value()))
                 changed = true;
             else

@@ -33,8 +33,6 @@ QByteArray contentOf(const QString &path)
 void AgentRegeneration::reconcile()
 {
     const Launchctl launchctl;
-    QDir().mkpath(LaunchAgents());
-    QDir().mkpath(ShScripts());
 
     // What the profiles want, by path, and what they keep as it is.
     QMap<QString, QByteArray> agents;
@@ -70,6 +68,11 @@ void AgentRegeneration::reconcile()
     };
     removeUnwanted(ownAgentsIn(LaunchAgents()), agents);
     removeUnwanted(filesIn(ShScripts()), scripts);
+    // The folders are made only for what goes into them.
+    if (!scripts.isEmpty())
+        QDir().mkpath(ShScripts());
+    if (!agents.isEmpty())
+        QDir().mkpath(LaunchAgents());
     for (auto script = scripts.cbegin(); script != scripts.cend(); ++script) {
         if (contentOf(script.key()) == script.value())
             continue;
@@ -96,7 +99,7 @@ void AgentRegeneration::reconcile()
     for (const QString &file : std::as_const(written))
         log(QStringLiteral("wrote %1, which was missing or out of date").arg(logValue(file)));
 
-    if (!launchctl.userManagerReachable())
+    if (!launchctl.userManagerReachable() && !installed.isEmpty())
         log(QStringLiteral("no systemd user session answers, so no schedule is installed"));
     const QString problem = launchctl.reconcile(installed, ScheduledCopyAgent::AgentLabelPrefix);
     if (!problem.isEmpty())
