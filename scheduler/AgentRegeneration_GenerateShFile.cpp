@@ -71,9 +71,8 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
     if (!destination.destination) {
         const QString problem = QStringLiteral("Cannot copy the profile \"%1\": %2")
                                     .arg(logValue(SaveNames.value(profile)), destination.whyNone);
-        const std::optional<QString> notification = m_app.GrowlInstalled
-            ? std::optional<QString>(Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr())
-            : std::nullopt;
+        const QString failure = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
+        const std::optional<QString> notification = m_app.GrowlInstalled ? std::optional<QString>(failure) : std::nullopt;
         return ScheduledCopyScript::failing(problem, LogFolder(), notification);
     }
     QStringList commands;

@@ -380,7 +380,8 @@ private slots:
         QVERIFY(shell.waitForFinished());
         QCOMPARE(shell.exitCode(), 1);
         const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
-        QVERIFY(QString::fromUtf8(readFile(todaysLog)).contains(QStringLiteral("Cannot copy the profile \"Attic\": ") + why));
+        QVERIFY(QString::fromUtf8(readFile(todaysLog))
+                    .contains(QStringLiteral("Cannot copy the profile \"Attic\": ") + why));
     }
 
     // After a start, what earlier runs left is brought in line with the
@@ -406,7 +407,8 @@ private slots:
                   ScheduledCopyAgent::text(QStringLiteral("com.brivel.Lost"), lostScript, 1, 1, {}));
         const QString units = Launchctl::unitFolder() + QLatin1Char('/');
         // Mail's units never installed, Weekly's timer of an older version.
-        for (const char *unit : {"com.brivel.Mail.service", "com.brivel.Mail.timer", "timers.target.wants/com.brivel.Mail.timer"})
+        for (const char *unit :
+             {"com.brivel.Mail.service", "com.brivel.Mail.timer", "timers.target.wants/com.brivel.Mail.timer"})
             QFile::remove(units + QLatin1String(unit));
         writeFile(units + QStringLiteral("com.brivel.Weekly.timer"), "[Timer]\nOnCalendar=*-*-* 00:00:00\n");
         // The stand-in makes no links: Weekly's as if it were there.
@@ -418,7 +420,8 @@ private slots:
         writeFile(AgentRegeneration::ShScripts() + QStringLiteral("/notes.txt"), "any file");
         SaveNames[0] = QStringLiteral("New");
         AutoSyncMode[3] = 1; // switched off by the regeneration, on again in the file
-        const QByteArray lostAgent = readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"));
+        const QByteArray lostAgent =
+            readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"));
         systemctl.forgetCalls();
 
         jobs.reconcile();

@@ -237,8 +237,12 @@ private slots:
         QFETCH(QString, why);
         InspectorScene scene;
         scene.window.BonjourList().AddRow({"Office - 10.0.0.7", "Office", "10.0.0.7"});
-        addProfile({.name = QStringLiteral("Tested"), .kind = kind, .dest = dest.isEmpty() ? backupDest(scene.home) : dest,
-                    .appsPath = QStringLiteral("Library/Mail"), .mode = 0, .apps = QStringLiteral("Mail")});
+        addProfile({.name = QStringLiteral("Tested"),
+                    .kind = kind,
+                    .dest = dest.isEmpty() ? backupDest(scene.home) : dest,
+                    .appsPath = QStringLiteral("Library/Mail"),
+                    .mode = 0,
+                    .apps = QStringLiteral("Mail")});
         Panel &panel = scene.open();
         clickRow(*panel.ListBox1, 0);
         QVERIFY(!panel.ScheduleProblemText->isVisible());

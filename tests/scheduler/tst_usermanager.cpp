@@ -97,8 +97,9 @@ private slots:
                  QStringLiteral("ActiveState=active"));
         QCOMPARE(unitProperty(QStringLiteral("com.brivel.Old.timer"), QStringLiteral("LoadState")),
                  QStringLiteral("LoadState=not-found"));
-        QCOMPARE(unitProperty(QStringLiteral("com.brivel.Weekly.timer"), QStringLiteral("NextElapseUSecRealtime")).isEmpty(),
-                 false);
+        QCOMPARE(unitProperty(QStringLiteral("com.brivel.Weekly.timer"), QStringLiteral("TimersCalendar"))
+                     .section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("TimersCalendar={ OnCalendar=Wed *-*-* 10:05:00 "));
     }
 };
 
