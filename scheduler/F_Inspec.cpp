@@ -103,7 +103,7 @@ void F_Inspec::CreateControls()
     Canvas3 = placed(new QWidget(this), "Canvas3", QRect(0, 0, 330, 20));
     Canvas1 = placed(new HUDCloseButton(Canvas3), "Canvas1", QRect(4, 4, 13, 13));
     // Between the day's row and the bottom bar.
-    ScheduleProblemText = label(this, "ScheduleProblemText", QRect(20, 353, 290, 18), Qt::AlignLeft);
+    ScheduleProblemText = label(this, "ScheduleProblemText", QRect(14, 353, 302, 18), Qt::AlignLeft);
     ScheduleProblemText->setFont(Fonts::named(QStringLiteral("System"), 11));
     ScheduleProblemText->hide();
 

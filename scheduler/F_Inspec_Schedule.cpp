@@ -79,7 +79,7 @@ void F_Inspec::tellWhenNoScheduleService()
     prompt().message(localizedText("F_Inspec.NoScheduleServiceStr",
                                    "The schedule is saved, but no copy will run on it yet: no systemd user "
                                    "session answers on this computer. The schedules are installed by the next "
-                                   "change made here while one answers."));
+                                   "change made here, or at the next start, while one answers."));
 }
 
 void F_Inspec::RadioButton1_Action()

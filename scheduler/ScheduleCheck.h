@@ -15,7 +15,8 @@ namespace ScheduleCheck {
 std::optional<QString> stemOf(qint32 profile);
 
 // Why the profile cannot be scheduled, as a clause for the log and the
-// panel; empty when it can.
+// panel; empty when it can. Each reason is a check of its own, asked in
+// turn; the first that finds one gives it.
 QString whyNot(qint32 profile);
 
 } // namespace ScheduleCheck
