@@ -1,6 +1,7 @@
 // The process start-up: the program's name and icon, one instance per user,
 // the application object and its menu bar, the menu commands, the
-// regeneration of the launch agents, the main window, then the event loop.
+// regeneration of the launch agents, the main window, the reconciliation of
+// the installed schedules, then the event loop.
 
 #include "AgentRegeneration.h"
 #include "App.h"
@@ -50,6 +51,9 @@ int main(int argc, char *argv[])
     });
     setMainWindowFactory([] { return new class F_Princ; });
     F_Princ();
+    // After the main window has read the profiles.
+    QObject::connect(&app, &App::opened, &regeneration, &AgentRegeneration::reconcileAfterStart,
+                     Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(&instance, &RunningInstance::activationRequested, &app, [&app] {
         app.WriteToLog(QStringLiteral("Another start brings the main window to the front"));
         F_Princ().Show();

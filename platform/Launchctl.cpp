@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSaveFile>
 
 #include <optional>
@@ -24,7 +26,44 @@ QString unitPath(const QString &unitName)
     return Launchctl::unitFolder() + QLatin1Char('/') + unitName;
 }
 
+// The link that enabling a timer makes.
+QString enabledLink(const QString &timer)
+{
+    return Launchctl::unitFolder() + QStringLiteral("/timers.target.wants/") + timer;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+Launchctl::Units Launchctl::unitsOf(const QString &agentFile)
+{
+    Units units;
+    const std::optional<LaunchAgent> agent = LaunchAgent::read(agentFile);
+    if (!agent) {
+        units.problem = QStringLiteral("not a launch agent with a label");
+        return units;
+    }
+    const std::optional<QByteArray> service = SystemdUnit::serviceText(*agent);
+    if (!service) {
+        units.problem = QStringLiteral("no program that systemd can run: one program without arguments, "
+                                       "its path without quotes, backslashes or control characters");
+        return units;
+    }
+    const std::optional<QByteArray> timer = SystemdUnit::timerText(*agent);
+    if (!timer) {
+        units.problem = QStringLiteral("no schedule that a timer can keep");
+        return units;
+    }
+    units.name = SystemdUnit::unitName(agent->label);
+    units.service = *service;
+    units.timer = *timer;
+    return units;
+}
 
 Launchctl::Launchctl()
     : m_reachable(ShellRun(QStringLiteral("systemctl"),
@@ -53,27 +92,19 @@ QString Launchctl::load(const QString &agentFile) const
 {
     if (!m_reachable)
         return QStringLiteral("no user service manager answers");
-    const std::optional<LaunchAgent> agent = LaunchAgent::read(agentFile);
-    if (!agent)
-        return QStringLiteral("not a launch agent with a label");
-    const std::optional<QByteArray> service = SystemdUnit::serviceText(*agent);
-    if (!service)
-        return QStringLiteral("no program that systemd can run: one program without arguments, "
-                              "its path without quotes, backslashes or control characters");
-    const std::optional<QByteArray> timer = SystemdUnit::timerText(*agent);
-    if (!timer)
-        return QStringLiteral("no schedule that a timer can keep");
+    const Units units = unitsOf(agentFile);
+    if (!units.problem.isEmpty())
+        return units.problem;
 
-    const QString name = SystemdUnit::unitName(agent->label);
     QDir().mkpath(unitFolder());
-    if (!writeUnit(unitPath(name + QStringLiteral(".service")), *service)
-        || !writeUnit(unitPath(name + QStringLiteral(".timer")), *timer))
+    if (!writeUnit(unitPath(units.name + QStringLiteral(".service")), units.service)
+        || !writeUnit(unitPath(units.name + QStringLiteral(".timer")), units.timer))
         return QStringLiteral("cannot write its units in ") + unitFolder();
 
     const QString reloaded = systemctl({QStringLiteral("daemon-reload")});
     if (!reloaded.isEmpty())
         return reloaded;
-    return systemctl({QStringLiteral("enable"), QStringLiteral("--now"), name + QStringLiteral(".timer")});
+    return systemctl({QStringLiteral("enable"), QStringLiteral("--now"), units.name + QStringLiteral(".timer")});
 }
 
 QString Launchctl::unload(const QString &agentFile) const
@@ -100,6 +131,77 @@ QString Launchctl::unload(const QString &agentFile) const
     }
     if (m_reachable)
         problems.append(systemctl({QStringLiteral("daemon-reload")}));
+    problems.removeAll(QString());
+    return problems.join(QStringLiteral("; "));
+}
+
+QString Launchctl::reconcile(const QStringList &agentFiles, const QString &labelPrefix) const
+{
+    QStringList problems;
+    // The units wanted, by file name, and their timers.
+    QMap<QString, QByteArray> wanted;
+    QStringList timers;
+    for (const QString &agentFile : agentFiles) {
+        const Units units = unitsOf(agentFile);
+        if (!units.problem.isEmpty()) {
+            problems.append(agentFile + QStringLiteral(": ") + units.problem);
+            continue;
+        }
+        wanted.insert(units.name + QStringLiteral(".service"), units.service);
+        wanted.insert(units.name + QStringLiteral(".timer"), units.timer);
+        timers.append(units.name + QStringLiteral(".timer"));
+    }
+
+    const QString own = SystemdUnit::unitName(labelPrefix);
+    QStringList stale;
+    QStringList staleTimers;
+    for (const QString &unit : QDir(unitFolder()).entryList(QDir::Files, QDir::Name)) {
+        if (!unit.startsWith(own) || wanted.contains(unit)
+            || !(unit.endsWith(QLatin1String(".service")) || unit.endsWith(QLatin1String(".timer"))))
+            continue;
+        stale.append(unit);
+        if (unit.endsWith(QLatin1String(".timer")))
+            staleTimers.append(unit);
+    }
+
+    // Stale timers are stopped before their units go; without a manager the
+    // links alone are removed.
+    if (!staleTimers.isEmpty()) {
+        const QStringList disable = m_reachable
+            ? QStringList{QStringLiteral("disable"), QStringLiteral("--now"), QStringLiteral("--no-reload")}
+            : QStringList{QStringLiteral("disable"), QStringLiteral("--no-reload")};
+        problems.append(systemctl(disable + staleTimers));
+    }
+    bool changed = false;
+    for (const QString &unit : std::as_const(stale)) {
+        if (QFile::remove(unitPath(unit)))
+            changed = true;
+        else
+            problems.append(QStringLiteral("cannot remove ") + unitPath(unit));
+    }
+
+    QStringList toEnable;
+    if (m_reachable) {
+        for (auto unit = wanted.cbegin(); unit != wanted.cend(); ++unit) {
+            if (contentOf(unitPath(unit.key())) == unit.value())
+                continue;
+            QDir().mkpath(unitFolder());
+            if (writeUnit(unitPath(unit.key()), unit.value()))
+                changed = true;
+            else
+                problems.append(QStringLiteral("cannot write ") + unitPath(unit.key()));
+        }
+        for (const QString &timer : std::as_const(timers)) {
+            if (!QFileInfo::exists(enabledLink(timer)))
+                toEnable.append(timer);
+        }
+    }
+    if (changed && m_reachable)
+        problems.append(systemctl({QStringLiteral("daemon-reload")}));
+    if (!toEnable.isEmpty())
+        problems.append(systemctl(QStringList{QStringLiteral("enable"), QStringLiteral("--now"),
+                                              QStringLiteral("--no-reload")}
+                                  + toEnable));
     problems.removeAll(QString());
     return problems.join(QStringLiteral("; "));
 }

@@ -27,10 +27,29 @@ public:
     // is left installed.
     QString unload(const QString &agentFile) const;
 
+    // Brings the installed units of the agents whose labels begin with
+    // `labelPrefix` in line with the agents in `agentFiles`: the units of no
+    // such agent are stopped and removed, those missing or changed written,
+    // and timers not enabled yet enabled and started, with one reload of the
+    // manager at most, and only when a unit file changed. Without a user
+    // service manager, units are only removed. Returns what went wrong;
+    // empty when all went well.
+    QString reconcile(const QStringList &agentFiles, const QString &labelPrefix) const;
+
     // Where the units are written.
     static QString unitFolder();
 
 private:
+    // The units that stand for an agent, or what keeps it from having any.
+    struct Units
+    {
+        QString name;
+        QByteArray service;
+        QByteArray timer;
+        QString problem;
+    };
+    static Units unitsOf(const QString &agentFile);
+
     // Runs `systemctl --user` with `arguments`; what it said when it failed.
     static QString systemctl(const QStringList &arguments);
 

@@ -111,7 +111,8 @@ std::optional<QByteArray> timerText(const LaunchAgent &agent)
     }
     if (agent.startCalendarInterval) {
         if (const std::optional<QString> calendar = onCalendar(*agent.startCalendarInterval))
-            return "[Timer]\nOnCalendar=" + calendar->toUtf8() + "\nPersistent=true\n" + installSection;
+            // systemd's default accuracy of a minute would start the copy up to a minute late.
+            return "[Timer]\nOnCalendar=" + calendar->toUtf8() + "\nAccuracySec=1s\nPersistent=true\n" + installSection;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "AgentFileName.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 bool encoded(QChar c, bool leading)
@@ -11,6 +13,21 @@ bool encoded(QChar c, bool leading)
         || c == QLatin1Char('\\') || c.category() == QChar::Other_Control;
 }
 
+// One character of the name, or both halves of a surrogate pair, in the stem.
+QString piece(QStringView character, bool leading)
+{
+    if (character.size() == 1 && encoded(character[0], leading)) {
+        QString escaped;
+        for (const char byte : character.toUtf8())
+            escaped += QLatin1Char('%') + QStringLiteral("%1").arg(quint8(byte), 2, 16, QLatin1Char('0')).toUpper();
+        return escaped;
+    }
+    return character.toString();
+}
+
+// "_" and the hash that ends a shortened stem.
+constexpr qsizetype hashPart = 1 + 16;
+
 } // namespace
 
 namespace AgentFileName {
@@ -18,16 +35,25 @@ namespace AgentFileName {
 QString stem(const QString &profileName)
 {
     QString stem;
-    for (qsizetype i = 0; i < profileName.size(); ++i) {
-        const QChar c = profileName[i];
-        if (!encoded(c, i == 0)) {
-            stem += c;
-            continue;
-        }
-        for (const char byte : QString(c).toUtf8())
-            stem += QLatin1Char('%') + QStringLiteral("%1").arg(quint8(byte), 2, 16, QLatin1Char('0')).toUpper();
+    qsizetype bytes = 0;
+    // The length of the longest start that leaves room for the hash; a
+    // character, or its escape, is never cut.
+    qsizetype shortened = -1;
+    for (qsizetype i = 0; i < profileName.size();) {
+        const qsizetype length = profileName[i].isHighSurrogate() && i + 1 < profileName.size() ? 2 : 1;
+        const QString next = piece(QStringView(profileName).mid(i, length), i == 0);
+        const qsizetype nextBytes = next.toUtf8().size();
+        if (shortened < 0 && bytes + nextBytes > longestStem - hashPart)
+            shortened = stem.size();
+        stem += next;
+        bytes += nextBytes;
+        i += length;
     }
-    return stem;
+    if (bytes <= longestStem)
+        return stem;
+    const QByteArray hash =
+        QCryptographicHash::hash(profileName.toUtf8(), QCryptographicHash::Sha256).toHex().left(hashPart - 1);
+    return stem.left(shortened) + QLatin1Char('_') + QString::fromLatin1(hash);
 }
 
 } // namespace AgentFileName

@@ -12,9 +12,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace {
-
-QStringList filesIn(const QString &folder)
+QStringList AgentRegeneration::filesIn(const QString &folder)
 {
     QStringList paths;
     const QDir dir(folder);
@@ -23,7 +21,7 @@ QStringList filesIn(const QString &folder)
     return paths;
 }
 
-QStringList ownAgentsIn(const QString &folder)
+QStringList AgentRegeneration::ownAgentsIn(const QString &folder)
 {
     QStringList agents;
     for (const QString &path : filesIn(folder)) {
@@ -32,8 +30,6 @@ QStringList ownAgentsIn(const QString &folder)
     }
     return agents;
 }
-
-} // namespace
 
 AgentRegeneration::AgentRegeneration(App &app, QObject *parent)
     : QObject(parent)
@@ -52,6 +48,14 @@ AgentRegeneration::AgentRegeneration(App &app, QObject *parent)
     m_nextStep.setSingleShot(true);
     m_nextStep.setInterval(0);
     connect(&m_nextStep, &QTimer::timeout, this, &AgentRegeneration::stepFromLoop);
+    m_reconcile.setSingleShot(true);
+    m_reconcile.setInterval(reconcileDelayMs);
+    connect(&m_reconcile, &QTimer::timeout, this, [this] {
+        if (isBusy())
+            m_reconcile.start();
+        else
+            reconcile();
+    });
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &AgentRegeneration::finishBeforeQuit);
 }
@@ -97,6 +101,11 @@ bool AgentRegeneration::isBusy() const
     return m_phase != Phase::Idle || m_delay.isActive();
 }
 
+void AgentRegeneration::reconcileAfterStart()
+{
+    m_reconcile.start();
+}
+
 void AgentRegeneration::finishBeforeQuit()
 {
     if (isBusy())
@@ -118,7 +127,6 @@ void AgentRegeneration::begin()
     QDir().mkpath(ShScripts());
     m_leftToRemove = ownAgentsIn(LaunchAgents());
     m_nextProfile = 0;
-    m_stems.clear();
     m_phase = Phase::RemovingAgents;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -10,6 +9,7 @@
 
 class App;
 class Launchctl;
+struct ProfileDestination;
 
 // Rewrites the program's launch agents and scheduled-copy scripts from the
 // profile table. A regeneration unloads and deletes every agent of the
@@ -38,14 +38,27 @@ public:
     // A regeneration is waiting or under way.
     bool isBusy() const;
 
+    // Once the program has started: after a short wait, and after any
+    // regeneration asked for meanwhile, reconciles the installed files.
+    void reconcileAfterStart();
+    // Brings the agents, the scripts and the systemd units in line with the
+    // profile table at once, touching only what differs: those of no
+    // scheduled profile are removed, missing or changed ones written, with
+    // one reload of the user service manager at most. A profile whose
+    // destination may come back (its folder is gone, its computer not
+    // announced) keeps the files it has.
+    void reconcile();
+
     // The command line that sends `entry` (a path below the home folder) of
     // profile `profile` to the profile's destination; empty when the profile
     // has no destination that a scheduled copy can reach.
     QString Gencommand(qint32 profile, const QString &entry) const;
     // Writes the script of profile `profile` at `scriptPath`, executable.
-    // Returns false when there is none: when the profile's destination
-    // folder is gone, the user is told, and the profile's schedule is
-    // switched off and saved; a file that cannot be written is logged.
+    // Returns false when the profile gets no agent: when the profile's
+    // destination folder is gone, the user is told, and the profile's
+    // schedule is switched off and saved; with no other destination the
+    // script written only logs that and fails; a file that cannot be written
+    // is logged.
     bool GenerateShFile(qint32 profile, const QString &scriptPath);
 
     // The folders of the agents and of the scripts.
@@ -54,6 +67,9 @@ public:
 
     // The wait between a request and the run it asks for.
     static constexpr int requestDelayMs = 300;
+    // The wait after the start before the reconciliation: the window is up
+    // and the computers around have had time to be announced.
+    static constexpr int reconcileDelayMs = 2000;
 
 signals:
     // The schedule of profile `profile` was switched off and saved, since its
@@ -76,12 +92,25 @@ private:
     void finish();
     void removeAgent(const QString &agentFile);
     void writeProfile(qint32 profile);
+    void logNotScheduled(qint32 profile, const QString &why);
     void installAgent(qint32 profile, const QString &stem, const QString &scriptPath);
+    // The script of the profile, or one that fails when it has no destination.
+    QByteArray scriptText(qint32 profile, const ProfileDestination &destination) const;
+    static QByteArray agentText(qint32 profile, const QString &scriptPath);
+    static QString agentFileOf(const QString &stem);
+    static QString scriptFileOf(const QString &stem);
+    // The files of a folder, and the program's agents among them.
+    static QStringList filesIn(const QString &folder);
+    static QStringList ownAgentsIn(const QString &folder);
+    // Write the file whole; a failure is logged.
+    bool writeAgent(const QString &agentFile, const QByteArray &text);
+    static bool writeScript(const QString &path, const QByteArray &text);
     void log(const QString &message);
 
     App &m_app;
     QTimer m_delay;
     QTimer m_nextStep;
+    QTimer m_reconcile;
     Phase m_phase = Phase::Idle;
     bool m_inStep = false;
     bool m_again = false;
@@ -90,6 +119,4 @@ private:
     // What the clean-up has still to remove.
     QStringList m_leftToRemove;
     qint32 m_nextProfile = 0;
-    // The file stems given so far in this run.
-    QSet<QString> m_stems;
 };

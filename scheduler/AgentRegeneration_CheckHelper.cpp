@@ -3,11 +3,11 @@
 
 #include "AgentRegeneration.h"
 
-#include "AgentFileName.h"
 #include "App.h"
 #include "Launchctl.h"
 #include "LogValue.h"
 #include "ProfilesTable.h"
+#include "ScheduleCheck.h"
 #include "ScheduledCopyAgent.h"
 
 #include <QFile>
@@ -28,36 +28,60 @@ void AgentRegeneration::writeProfile(qint32 profile)
 {
     if (AutoSyncMode.value(profile) == 0)
         return;
-    const QString name = SaveNames.value(profile);
-    if (name.isEmpty()) {
-        log(QStringLiteral("profile number %1 has no name, so it gets no launch agent").arg(profile + 1));
+    const std::optional<QString> stem = ScheduleCheck::stemOf(profile);
+    if (!stem) {
+        logNotScheduled(profile, ScheduleCheck::whyNot(profile));
         return;
     }
-    const QString stem = AgentFileName::stem(name);
-    if (m_stems.contains(stem)) {
-        log(QStringLiteral("the profile \"%1\" would have the files of an earlier profile, so it gets no launch agent")
-                .arg(logValue(name)));
+    const QString script = scriptFileOf(*stem);
+    if (!GenerateShFile(profile, script))
+        return;
+    const QString why = ScheduleCheck::whyNot(profile);
+    if (!why.isEmpty()) {
+        logNotScheduled(profile, why);
         return;
     }
-    m_stems.insert(stem);
+    installAgent(profile, *stem, script);
+}
 
-    const QString script = ShScripts() + QLatin1Char('/') + stem + QStringLiteral(".sh");
-    if (GenerateShFile(profile, script))
-        installAgent(profile, stem, script);
+void AgentRegeneration::logNotScheduled(qint32 profile, const QString &why)
+{
+    const QString name = SaveNames.value(profile);
+    const QString profileText = name.isEmpty() ? QStringLiteral("profile number %1").arg(profile + 1)
+                                               : QStringLiteral("the profile \"%1\"").arg(logValue(name));
+    log(profileText + QStringLiteral(" gets no launch agent: ") + why);
+}
+
+QString AgentRegeneration::agentFileOf(const QString &stem)
+{
+    return LaunchAgents() + QLatin1Char('/') + ScheduledCopyAgent::AgentLabelPrefix + stem + QStringLiteral(".plist");
+}
+
+QString AgentRegeneration::scriptFileOf(const QString &stem)
+{
+    return ShScripts() + QLatin1Char('/') + stem + QStringLiteral(".sh");
+}
+
+QByteArray AgentRegeneration::agentText(qint32 profile, const QString &scriptPath)
+{
+    return ScheduledCopyAgent::text(ScheduledCopyAgent::AgentLabelPrefix + SaveNames.value(profile), scriptPath,
+                                    AutoSyncMode.value(profile), EveryHours.value(profile), EveryDay.value(profile));
+}
+
+bool AgentRegeneration::writeAgent(const QString &agentFile, const QByteArray &text)
+{
+    QSaveFile file(agentFile);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    log(QStringLiteral("cannot write the launch agent %1").arg(logValue(agentFile)));
+    return false;
 }
 
 void AgentRegeneration::installAgent(qint32 profile, const QString &stem, const QString &scriptPath)
 {
-    const QString agentFile = LaunchAgents() + QLatin1Char('/') + ScheduledCopyAgent::AgentLabelPrefix + stem
-        + QStringLiteral(".plist");
-    const QByteArray text =
-        ScheduledCopyAgent::text(ScheduledCopyAgent::AgentLabelPrefix + SaveNames.value(profile), scriptPath,
-                                 AutoSyncMode.value(profile), EveryHours.value(profile), EveryDay.value(profile));
-    QSaveFile file(agentFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        log(QStringLiteral("cannot write the launch agent %1").arg(logValue(agentFile)));
+    const QString agentFile = agentFileOf(stem);
+    if (!writeAgent(agentFile, agentText(profile, scriptPath)))
         return;
-    }
     if (!m_launchctl->userManagerReachable())
         return; // said once for the whole run
     const QString problem = m_launchctl->load(agentFile);

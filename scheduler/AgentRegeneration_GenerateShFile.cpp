@@ -32,7 +32,9 @@ QString folderMissingText(const QString &folderName)
     return text;
 }
 
-bool writeScript(const QString &path, const QByteArray &text)
+} // namespace
+
+bool AgentRegeneration::writeScript(const QString &path, const QByteArray &text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
@@ -40,8 +42,6 @@ bool writeScript(const QString &path, const QByteArray &text)
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
 }
-
-} // namespace
 
 bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath)
 {
@@ -57,16 +57,28 @@ bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath
         return false;
     }
     if (!destination.destination)
-        log(QStringLiteral("the copies of the profile \"%1\" get no command: %2").arg(logValue(name), destination.whyNone));
+        log(QStringLiteral("the profile \"%1\" gets no launch agent: %2").arg(logValue(name), destination.whyNone));
+    if (!writeScript(scriptPath, scriptText(profile, destination))) {
+        log(QStringLiteral("cannot write the script %1").arg(logValue(scriptPath)));
+        return false;
+    }
+    return destination.destination.has_value();
+}
 
+// With no destination the script only says so when it is run, and fails.
+QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestination &destination) const
+{
+    if (!destination.destination) {
+        const QString problem = QStringLiteral("Cannot copy the profile \"%1\": %2")
+                                    .arg(logValue(SaveNames.value(profile)), destination.whyNone);
+        const QString failure = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
+        const std::optional<QString> notification = m_app.GrowlInstalled ? std::optional<QString>(failure) : std::nullopt;
+        return ScheduledCopyScript::failing(problem, LogFolder(), notification);
+    }
     QStringList commands;
     for (const QString &entry : entriesOf(profile))
         commands.append(Gencommand(profile, entry));
     const std::optional<QString> notification =
         m_app.GrowlInstalled ? std::optional<QString>(Strings::CopyCompletedStr()) : std::nullopt;
-    if (!writeScript(scriptPath, ScheduledCopyScript::text(commands, LogFolder(), notification))) {
-        log(QStringLiteral("cannot write the script %1").arg(logValue(scriptPath)));
-        return false;
-    }
-    return true;
+    return ScheduledCopyScript::text(commands, LogFolder(), notification);
 }

@@ -102,6 +102,10 @@ void F_Inspec::CreateControls()
 
     Canvas3 = placed(new QWidget(this), "Canvas3", QRect(0, 0, 330, 20));
     Canvas1 = placed(new HUDCloseButton(Canvas3), "Canvas1", QRect(4, 4, 13, 13));
+    // Between the day's row and the bottom bar.
+    ScheduleProblemText = label(this, "ScheduleProblemText", QRect(14, 353, 302, 18), Qt::AlignLeft);
+    ScheduleProblemText->setFont(Fonts::named(QStringLiteral("System"), 11));
+    ScheduleProblemText->hide();
 
     setTabOrder(NameField, HoursField);
     setTabOrder(HoursField, HourField);
@@ -116,6 +120,7 @@ void F_Inspec::connectControls()
     connect(AddButton, &HUDButton::Action, this, &F_Inspec::AddButton_Action);
     connect(NameField, &QLineEdit::textChanged, this, &F_Inspec::NameField_TextChange);
     connect(HoursField, &QLineEdit::textChanged, this, &F_Inspec::HoursField_TextChange);
+    connect(HoursField, &QLineEdit::editingFinished, this, &F_Inspec::HoursField_LostFocus);
     connect(CheckBox1, &HUDCheckBox::Action, this, &F_Inspec::CheckBox1_Action);
     connect(RadioButton1, &HUDRadioButton::Action, this, &F_Inspec::RadioButton1_Action);
     connect(RadioButton2, &HUDRadioButton::Action, this, &F_Inspec::RadioButton2_Action);
@@ -124,6 +129,8 @@ void F_Inspec::connectControls()
     connect(HourField, &QLineEdit::textChanged, this, &F_Inspec::HourField_TextChange);
     // A regeneration switches off the schedule of a profile whose folder is gone.
     connect(&m_regeneration, &AgentRegeneration::scheduleSwitchedOff, this, &F_Inspec::SetEnablings);
+    // A rename, or a computer announced meanwhile, may change what stands in the way.
+    connect(&m_regeneration, &AgentRegeneration::finished, this, &F_Inspec::showScheduleProblem);
 }
 
 void F_Inspec::DeleteButton_Open()

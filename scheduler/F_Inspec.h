@@ -55,6 +55,7 @@ public:
     void RadioButton1_Action();
     void RadioButton2_Action();
     void HoursField_TextChange();
+    void HoursField_LostFocus();
     void ContextualMenu1_Action(const QString &text);
     void HourField_TextChange();
 
@@ -99,6 +100,8 @@ public:
     QLabel *HourText = nullptr;
     QWidget *Canvas3 = nullptr;
     HUDCloseButton *Canvas1 = nullptr;
+    // While the box is ticked: why no copy will run on the schedule, if so.
+    QLabel *ScheduleProblemText = nullptr;
 
     // The panel's size.
     static constexpr QSize panelSize{330, 418};
@@ -140,6 +143,8 @@ private:
     void storeDayAndTime(qint32 profile, qint32 day);
     // A schedule edit is stored: the table is saved and the agents follow.
     void scheduleEdited();
+    // Says why the selected profile, its box ticked, cannot be scheduled.
+    void showScheduleProblem();
     // Tells the user once that schedules cannot be installed here.
     void tellWhenNoScheduleService();
 

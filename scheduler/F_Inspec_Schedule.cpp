@@ -16,9 +16,12 @@
 #include "LocalizedText.h"
 #include "ProfilesTable.h"
 #include "Prompt.h"
+#include "ScheduleCheck.h"
 #include "TextNumbers.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 using namespace StandartMethods;
 
@@ -76,7 +79,7 @@ void F_Inspec::tellWhenNoScheduleService()
     prompt().message(localizedText("F_Inspec.NoScheduleServiceStr",
                                    "The schedule is saved, but no copy will run on it yet: no systemd user "
                                    "session answers on this computer. The schedules are installed by the next "
-                                   "change made here while one answers."));
+                                   "change made here, or at the next start, while one answers."));
 }
 
 void F_Inspec::RadioButton1_Action()
@@ -102,13 +105,45 @@ void F_Inspec::radioAction(HUDRadioButton &clicked, HUDRadioButton &other)
     scheduleEdited();
 }
 
+// The hours stay at least one, as choosing the mode makes them: a text
+// emptied or brought to 0 stores nothing, and the field shows the stored
+// hours again when its editing ends.
 void F_Inspec::HoursField_TextChange()
 {
     const qint32 i = selected();
     if (i == -1 || DontReadBDD)
         return;
-    EveryHours[i] = leadingInteger(HoursField->text());
+    const qint32 hours = leadingInteger(HoursField->text());
+    if (hours < 1)
+        return;
+    EveryHours[i] = hours;
     scheduleEdited();
+    showScheduleProblem();
+}
+
+void F_Inspec::HoursField_LostFocus()
+{
+    const qint32 i = selected();
+    if (i == -1 || leadingInteger(HoursField->text()) >= 1)
+        return;
+    const QSignalBlocker blocker(HoursField);
+    HoursField->setText(QString::number(EveryHours[i]));
+}
+
+void F_Inspec::showScheduleProblem()
+{
+    const qint32 i = selected();
+    const QString why = i != -1 && CheckBox1->Value ? ScheduleCheck::whyNot(i) : QString();
+    if (why.isEmpty()) {
+        ScheduleProblemText->hide();
+        return;
+    }
+    const QString text =
+        localizedText("F_Inspec.NotScheduledStr", "Not scheduled:") + QLatin1Char(' ') + why;
+    ScheduleProblemText->setToolTip(text);
+    ScheduleProblemText->setText(
+        ScheduleProblemText->fontMetrics().elidedText(text, Qt::ElideRight, ScheduleProblemText->width()));
+    ScheduleProblemText->show();
 }
 
 // Choosing a day keeps the mode.

@@ -71,6 +71,7 @@ void F_Inspec::SetEnablings()
     RadioButton1->update();
     RadioButton2->update();
     PopupMenu1->update();
+    showScheduleProblem();
     DoRefresh(true);
     DontReadBDD = false;
 }

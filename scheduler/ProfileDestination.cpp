@@ -58,8 +58,12 @@ ProfileDestination computer(const QString &destText)
     QString address = destText;
     if (const std::optional<QString> serviceName = discoveredServiceName(destText)) {
         address = discoveredAddress(*serviceName);
-        if (address.isEmpty())
-            return none(QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(*serviceName)));
+        if (address.isEmpty()) {
+            ProfileDestination unknown = none(
+                QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(*serviceName)));
+            unknown.unannounced = true;
+            return unknown;
+        }
     }
     if (!ComputerAddress::isValid(address))
         return none(QStringLiteral("\"%1\" is not a computer address").arg(logValue(address)));

@@ -19,6 +19,8 @@ struct ProfileDestination
     std::optional<QString> missingFolder;
     // Why there is no destination, for the log.
     QString whyNone;
+    // The destination is a discovered computer that is not announced now.
+    bool unannounced = false;
 
     static ProfileDestination of(qint32 profile);
 };

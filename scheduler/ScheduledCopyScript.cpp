@@ -50,23 +50,36 @@ QString notificationLine(const QString &text)
         + QStringLiteral(" >/dev/null");
 }
 
+const QString head = QStringLiteral("#!/bin/sh\n"
+                                   "date=$(date +%F)\n"
+                                   "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n");
+
+const QString finishingText = QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");
+
 } // namespace
 
 namespace ScheduledCopyScript {
 
 QByteArray text(const QStringList &commands, const QString &logFolder, const std::optional<QString> &notification)
 {
-    QString script = QStringLiteral("#!/bin/sh\n"
-                                    "date=$(date +%F)\n"
-                                    "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n");
+    QString script = head;
     for (qsizetype n = 0; n < commands.size(); ++n)
         script += QStringLiteral("cmd") + QString::number(n) + QStringLiteral("=$(") + commands[n]
             + QStringLiteral(")\n");
-    script += QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");
+    script += finishingText;
     script += logLine(commands.size(), logFolder);
     if (notification)
         script += notificationLine(*notification);
     return script.toUtf8();
+}
+
+QByteArray failing(const QString &problem, const QString &logFolder, const std::optional<QString> &notification)
+{
+    QString script = head + QStringLiteral("cmd0=") + ShellQuote::quoted(problem) + QLatin1Char('\n') + finishingText
+        + logLine(1, logFolder);
+    if (notification)
+        script += notificationLine(*notification) + QLatin1Char('\n');
+    return (script + QStringLiteral("exit 1\n")).toUtf8();
 }
 
 } // namespace ScheduledCopyScript

@@ -16,5 +16,9 @@ namespace ScheduledCopyScript {
 // none. The day's log is the file named by the date in `logFolder`.
 // `notification` is the text of the notification; none posts nothing.
 QByteArray text(const QStringList &commands, const QString &logFolder, const std::optional<QString> &notification);
+// The script of a profile whose copies cannot run: it adds a block with
+// `problem` as its one output to the day's log, posts `notification` if any,
+// and fails.
+QByteArray failing(const QString &problem, const QString &logFolder, const std::optional<QString> &notification);
 
 } // namespace ScheduledCopyScript

@@ -9,6 +9,7 @@
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -143,6 +144,33 @@ private slots:
         QTest::newRow("quotes and a backslash") << "Bob's \"x\\y\"" << "Bob%27s %22x%5Cy%22";
         QTest::newRow("line feed") << "a\nb" << "a%0Ab";
         QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b") << "a%C2%85b";
+        QTest::newRow("the longest kept") << QString(231, 'a') << QString(231, 'a');
+    }
+
+    // A stem that would make too long a file name keeps the start that fits,
+    // whole characters and whole escapes, and a hash of the name; each name
+    // keeps a stem of its own.
+    void longStemsAreShortened_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("one byte over") << QString(232, 'a') << QString(214, 'a');
+        QTest::newRow("three-byte letters") << QString(100, QChar(0x6BCE)) << QString(71, QChar(0x6BCE));
+        QTest::newRow("an escape at the cut") << QString(213, 'a') + QString(30, '%') << QString(213, 'a');
+        QTest::newRow("four-byte letters")
+            << QString::fromUtf8("\U0001F600").repeated(70) << QString::fromUtf8("\U0001F600").repeated(53);
+    }
+
+    void longStemsAreShortened()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        const QString stem = AgentFileName::stem(name);
+        QVERIFY2(stem.toUtf8().size() <= AgentFileName::longestStem, qPrintable(stem));
+        QCOMPARE(stem.chopped(17), start);
+        QVERIFY(stem.contains(QRegularExpression(QStringLiteral("_[0-9a-f]{16}$"))));
+        QVERIFY(AgentFileName::stem(name + QLatin1Char('1')) != stem);
+        QCOMPARE(AgentFileName::stem(name), stem);
     }
 
     void fileStems()

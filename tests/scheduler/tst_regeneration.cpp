@@ -7,7 +7,10 @@
 #include "FolderReference.h"
 #include "LaunchAgent.h"
 #include "Launchctl.h"
+#include "LogFolder.h"
 #include "Prompt.h"
+#include "ScheduledCopyAgent.h"
+#include "ScheduleCheck.h"
 #include "StandartMethods.h"
 
 #include "LogLines.h"
@@ -16,7 +19,9 @@
 #include "TestFiles.h"
 #include "TestHome.h"
 
+#include <QDate>
 #include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -276,38 +281,198 @@ private slots:
                            "the folder \"Gone disk\" no longer exists")));
     }
 
-    // A name that cannot name files: no agent, and the log says why.
+    // A profile that cannot be scheduled gets no agent, and the log says why.
     void profilesThatGetNoAgent()
     {
         SystemctlStandIn systemctl;
         Scene scene;
         addScheduled(scene.home, QString());
         addScheduled(scene.home, QStringLiteral("Mail"));
+        addScheduled(scene.home, QStringLiteral("mail"), 0); // off: no files of its own to take
         addScheduled(scene.home, QStringLiteral("Mail"), 2);
+        addProfile({.name = QStringLiteral("Never"), .dest = backupDest(scene.home),
+                    .appsPath = QStringLiteral("Library/Mail"), .hours = 0});
         regeneration(scene).CheckHelper();
         QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Mail.plist"});
         QCOMPARE(LaunchAgent::read(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Mail.plist"))
                      ->startInterval,
                  std::optional<qint64>(3600));
+        QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer"}));
         QCOMPARE(scheduledCopyLines(scene.app),
-                 (QStringList{"profile number 1 has no name, so it gets no launch agent",
-                              "the profile \"Mail\" would have the files of an earlier profile, so it gets no launch agent"}));
+                 (QStringList{"profile number 1 gets no launch agent: the profile has no name",
+                              "the profile \"Mail\" gets no launch agent: an earlier profile's name gives the same file "
+                              "names",
+                              "the profile \"Never\" gets no launch agent: its interval is less than one hour"}));
     }
 
-    // A computer with no known address: the profile's entries get no
-    // command, its script still logs its runs, and the log says why.
-    void aComputerWithoutAddress()
+    // A name too long for a file name whole still gets its script, its agent
+    // and its timer; two such names that differ only at their ends get files
+    // of their own.
+    void longNamesAreScheduled_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("239 letters") << QString(239, 'a');
+        QTest::newRow("300 bytes of three-byte letters") << QString(100, QChar(0x6BCE));
+        QTest::newRow("escapes") << QString(250, '/');
+    }
+
+    void longNamesAreScheduled()
+    {
+        QFETCH(QString, name);
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, name + QLatin1Char('1'));
+        addScheduled(scene.home, name + QLatin1Char('2'), 2);
+        regeneration(scene).CheckHelper();
+        QCOMPARE(scheduledCopyLines(scene.app), QStringList());
+        const QStringList agents = namesIn(AgentRegeneration::LaunchAgents());
+        QCOMPARE(agents.size(), 2);
+        QStringList labels;
+        for (const QString &agentName : agents) {
+            QVERIFY(agentName.toUtf8().size() <= 255);
+            const std::optional<LaunchAgent> agent =
+                LaunchAgent::read(AgentRegeneration::LaunchAgents() + QLatin1Char('/') + agentName);
+            QVERIFY(agent);
+            labels.append(agent->label);
+            QVERIFY(QFile::exists(agent->programArguments.value(0)));
+        }
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"com.brivel." + name + '1', "com.brivel." + name + '2'}));
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()).size(), 2);
+        QCOMPARE(systemctl.calls().filter(QStringLiteral("enable --now")).size(), 2);
+    }
+
+    // A profile with no destination that a copy can reach gets no agent and
+    // no timer; its script, when run, logs why and fails.
+    void profilesWithoutDestination_data()
+    {
+        QTest::addColumn<qint32>("kind");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a computer not announced")
+            << 2 << "Attic\\Bonjour" << "no address is known for the computer \"Attic\"";
+        QTest::newRow("not an address") << 2 << "-oProxyCommand=x" << "\"-oProxyCommand=x\" is not a computer address";
+        QTest::newRow("no such account")
+            << 3 << "nobody-here" << "\"nobody-here\" is not another user account of this computer";
+        QTest::newRow("no destination kind") << 0 << "Anything" << "it has no destination";
+    }
+
+    void profilesWithoutDestination()
+    {
+        QFETCH(qint32, kind);
+        QFETCH(QString, dest);
+        QFETCH(QString, why);
         SystemctlStandIn systemctl;
         Scene scene;
         scene.addComputer(QStringLiteral("Office"), QStringLiteral("10.0.0.7"));
-        addProfile({.name = QStringLiteral("Attic"), .kind = 2, .dest = QStringLiteral("Attic\\Bonjour"),
+        addProfile({.name = QStringLiteral("Attic"), .kind = kind, .dest = dest,
                     .appsPath = QStringLiteral("Library/Mail")});
         regeneration(scene).CheckHelper();
-        QVERIFY(readFile(AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh")).contains("\ncmd0=$()\n"));
-        QCOMPARE(scheduledCopyLines(scene.app),
-                 QStringList{"the copies of the profile \"Attic\" get no command: "
-                             "no address is known for the computer \"Attic\""});
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList());
+        QCOMPARE(namesIn(Launchctl::unitFolder()), QStringList());
+        QCOMPARE(systemctl.calls().filter(QStringLiteral("enable")), QStringList());
+        QCOMPARE(ScheduleCheck::whyNot(0), why);
+        QCOMPARE(scheduledCopyLines(scene.app), QStringList{"the profile \"Attic\" gets no launch agent: " + why});
+
+        const QString script = AgentRegeneration::ShScripts() + QStringLiteral("/Attic.sh");
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QVERIFY(shell.waitForFinished());
+        QCOMPARE(shell.exitCode(), 1);
+        const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
+        QVERIFY(QString::fromUtf8(readFile(todaysLog))
+                    .contains(QStringLiteral("Cannot copy the profile \"Attic\": ") + why));
+    }
+
+    // After a start, what earlier runs left is brought in line with the
+    // profiles: an old name's files and units (a rename cut short by a hard
+    // kill), units no agent has, and units missing (agents written while no
+    // manager answered) or out of date; the files of a profile whose
+    // destination may come back stay as they are; others' files are left
+    // alone. One reload, and none when nothing differs.
+    void aStartReconcilesTheInstalledSchedules()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Old"));
+        addScheduled(scene.home, QStringLiteral("Weekly"), 2);
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        addLostProfile(scene.home, QStringLiteral("Library/Mail"));
+        AgentRegeneration &jobs = regeneration(scene);
+        jobs.CheckHelper();
+        // Lost's files, as a run that still found its folder wrote them.
+        const QString lostScript = AgentRegeneration::ShScripts() + QStringLiteral("/Lost.sh");
+        writeFile(lostScript, "#!/bin/sh\n");
+        writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"),
+                  ScheduledCopyAgent::text(QStringLiteral("com.brivel.Lost"), lostScript, 1, 1, {}));
+        const QString units = Launchctl::unitFolder() + QLatin1Char('/');
+        // Mail's units never installed, Weekly's timer of an older version.
+        for (const char *unit :
+             {"com.brivel.Mail.service", "com.brivel.Mail.timer", "timers.target.wants/com.brivel.Mail.timer"})
+            QFile::remove(units + QLatin1String(unit));
+        writeFile(units + QStringLiteral("com.brivel.Weekly.timer"), "[Timer]\nOnCalendar=*-*-* 00:00:00\n");
+        // The stand-in makes no links: Weekly's as if it were there.
+        writeFile(units + QStringLiteral("timers.target.wants/com.brivel.Weekly.timer"), "");
+        writeFile(units + QStringLiteral("com.brivel.Orphan.timer"), "[Timer]\nOnActiveSec=60\n");
+        writeFile(units + QStringLiteral("com.brivel.Orphan.service"), "[Service]\n");
+        writeFile(units + QStringLiteral("other.timer"), "[Timer]\n");
+        writeFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/org.other.plist"), "others'");
+        writeFile(AgentRegeneration::ShScripts() + QStringLiteral("/notes.txt"), "any file");
+        SaveNames[0] = QStringLiteral("New");
+        AutoSyncMode[3] = 1; // switched off by the regeneration, on again in the file
+        const QByteArray lostAgent =
+            readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist"));
+        systemctl.forgetCalls();
+
+        jobs.reconcile();
+        QCOMPARE(m_prompt.messages, QStringList{QStringLiteral("The file \"Gone disk\" doesn't seem to exist.")});
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()),
+                 (QStringList{"com.brivel.Lost.plist", "com.brivel.Mail.plist", "com.brivel.New.plist",
+                              "com.brivel.Weekly.plist", "org.other.plist"}));
+        QCOMPARE(readFile(AgentRegeneration::LaunchAgents() + QStringLiteral("/com.brivel.Lost.plist")), lostAgent);
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), (QStringList{"Lost.sh", "Mail.sh", "New.sh", "Weekly.sh"}));
+        QCOMPARE(readFile(lostScript), QByteArray("#!/bin/sh\n"));
+        QCOMPARE(namesIn(Launchctl::unitFolder()),
+                 (QStringList{"com.brivel.Lost.service", "com.brivel.Lost.timer", "com.brivel.Mail.service",
+                              "com.brivel.Mail.timer", "com.brivel.New.service", "com.brivel.New.timer",
+                              "com.brivel.Weekly.service", "com.brivel.Weekly.timer", "other.timer"}));
+        QVERIFY(readFile(units + QStringLiteral("com.brivel.Weekly.timer")).contains("AccuracySec=1s\n"));
+        QCOMPARE(systemctl.calls(),
+                 (QStringList{"--user show --property=Version",
+                              "--user disable --now --no-reload com.brivel.Old.timer com.brivel.Orphan.timer",
+                              "--user daemon-reload",
+                              "--user enable --now --no-reload com.brivel.Mail.timer com.brivel.New.timer "
+                              "com.brivel.Lost.timer"}));
+
+        // Enabled, as the manager would have them.
+        for (const char *timer : {"com.brivel.Lost.timer", "com.brivel.Mail.timer", "com.brivel.New.timer"})
+            writeFile(units + QStringLiteral("timers.target.wants/") + QLatin1String(timer), "");
+        systemctl.forgetCalls();
+        const QStringList before = scheduledCopyLines(scene.app);
+        jobs.reconcile();
+        QCOMPARE(systemctl.calls(), QStringList{"--user show --property=Version"});
+        QCOMPARE(scheduledCopyLines(scene.app).size(), before.size());
+    }
+
+    // The reconciliation waits for the start to settle, and for a
+    // regeneration asked for meanwhile.
+    void theReconciliationWaitsForARegeneration()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Mail"));
+        AgentRegeneration &jobs = regeneration(scene);
+        QSignalSpy finished(&jobs, &AgentRegeneration::finished);
+        jobs.reconcileAfterStart();
+        QTest::qWait(AgentRegeneration::reconcileDelayMs / 2);
+        jobs.request();
+        QVERIFY(namesIn(Launchctl::unitFolder()).isEmpty());
+        QTRY_COMPARE(finished.size(), 1);
+        writeFile(Launchctl::unitFolder() + QStringLiteral("/timers.target.wants/com.brivel.Mail.timer"), "");
+        systemctl.forgetCalls();
+        QTRY_COMPARE_WITH_TIMEOUT(systemctl.calls(), QStringList{"--user show --property=Version"},
+                                  2 * AgentRegeneration::reconcileDelayMs);
+        QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer"}));
     }
 
     // Without a user service manager the files are written and nothing is

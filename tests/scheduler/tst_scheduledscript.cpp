@@ -7,6 +7,7 @@
 #include "LogFolder.h"
 #include "ScheduledCopyScript.h"
 #include "StandartMethods.h"
+#include "Strings.h"
 
 #include "ScheduleFixture.h"
 #include "TestFiles.h"
@@ -41,6 +42,29 @@ public slots:
                             .join(QLatin1Char('|')));
         return uint(received.size());
     }
+};
+
+// The notification service on the private session bus, for as long as the
+// object lives.
+struct NotificationService
+{
+    NotificationService()
+    {
+        QVERIFY2(bus.isConnected(), "no D-Bus session bus: run the tests through tests/support/with-services");
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gdbus")).isEmpty(),
+                 "gdbus is missing: install the package libglib2.0-bin (scripts/deps)");
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                   QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+    ~NotificationService()
+    {
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    }
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    NotificationServer server;
 };
 
 // A folder profile: two application entries, one folder entry, all three
@@ -175,15 +199,7 @@ private slots:
 
     void theNotificationArrives()
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY2(bus.isConnected(), "no D-Bus session bus: run the tests through tests/support/with-services");
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gdbus")).isEmpty(),
-                 "gdbus is missing: install the package libglib2.0-bin (scripts/deps)");
-        NotificationServer server;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                   QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-
+        NotificationService service;
         QTemporaryDir folder;
         const QString script = folder.filePath(QStringLiteral("notify.sh"));
         const QString text = QStringLiteral("Copie \"terminée\" \\ l'été $(touch ran) \\n");
@@ -194,11 +210,37 @@ private slots:
         // The service answers from this test's event loop while the script waits.
         QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 20000);
         QCOMPARE(shell.exitCode(), 0);
-        QCOMPARE(server.received, QStringList{QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|") + text});
+        QCOMPARE(service.server.received,
+                 QStringList{QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|") + text});
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ran"))));
+    }
 
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    // The script of a computer profile whose address was unknown when it was
+    // written copies nothing: it logs why, tells of a failure and fails.
+    void aScriptWithoutDestinationFails()
+    {
+        NotificationService service;
+        Scene scene;
+        scene.app.GrowlInstalled = true;
+        addProfile({.name = QStringLiteral("Attic"), .kind = 2, .dest = QStringLiteral("Attic\\Bonjour"),
+                    .appsPath = QStringLiteral("Library/Mail")});
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Attic.sh");
+        QVERIFY(!regeneration.GenerateShFile(0, script));
+        QFile::remove(todaysLog());
+
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(shell.exitCode(), 1);
+        QCOMPARE(service.server.received, QStringList{QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|Some errors occured. ")
+                                                      + Strings::PleaseCheckLogFileStr()});
+        static const QRegularExpression block(QStringLiteral(
+            "^\n\n\nStarting scheduled copy :[^\n]+\n"
+            "Cannot copy the profile \"Attic\": no address is known for the computer \"Attic\"\n"
+            "Scheduled copy finished :[^\n]+\n$"));
+        const QString log = QString::fromUtf8(readFile(todaysLog()));
+        QVERIFY2(block.match(log).hasMatch(), qPrintable(log));
     }
 };
 

@@ -175,27 +175,85 @@ private slots:
         QVERIFY(file.contains(QStringLiteral("everyhours=\"%1\"").arg(hoursAfter).toUtf8()));
     }
 
+    // The hours stay at least one: emptied or brought to 0, the field stores
+    // nothing, and shows the stored hours again once the focus leaves it.
     void hours_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("stored");
-        QTest::newRow("emptied") << "" << 0;
-        QTest::newRow("a leading zero") << "07" << 7;
-        QTest::newRow("two digits") << "12" << 12;
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("emptied") << "" << 3 << false << "3";
+        QTest::newRow("zero") << "0" << 3 << false << "3";
+        QTest::newRow("two zeros") << "00" << 3 << false << "3";
+        QTest::newRow("a leading zero") << "07" << 7 << true << "07";
+        QTest::newRow("two digits") << "12" << 12 << true << "12";
     }
 
     void hours()
     {
         QFETCH(QString, typed);
         QFETCH(int, stored);
+        QFETCH(bool, edited);
+        QFETCH(QString, shown);
         InspectorScene scene;
         scene.addCopyProfile(QStringLiteral("Tested"), 1, 3);
         Panel &panel = scene.open();
         clickRow(*panel.ListBox1, 0);
+        panel.HoursField->setFocus();
+        QFile::remove(scene.profilesFile());
         typeOver(*panel.HoursField, typed);
         QCOMPARE(EveryHours[0], stored);
-        QVERIFY(readFile(scene.profilesFile()).contains(QStringLiteral("everyhours=\"%1\"").arg(stored).toUtf8()));
-        QVERIFY(scene.regeneration.isBusy());
+        QCOMPARE(scene.regeneration.isBusy(), edited);
+        if (edited)
+            QVERIFY(readFile(scene.profilesFile()).contains(QStringLiteral("everyhours=\"%1\"").arg(stored).toUtf8()));
+        else
+            QVERIFY(!QFile::exists(scene.profilesFile()));
+        QTest::keyClick(panel.HoursField, Qt::Key_Tab);
+        QTRY_VERIFY(panel.HourField->hasFocus());
+        QCOMPARE(panel.HoursField->text(), shown);
+        QCOMPARE(EveryHours[0], stored);
+    }
+
+    // While the box is ticked, the panel says why no copy would run on the
+    // schedule; a profile that can be scheduled shows nothing.
+    void whyNotScheduledShows_data()
+    {
+        QTest::addColumn<qint32>("kind");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder") << 1 << "" << "";
+        QTest::newRow("an announced computer") << 2 << "Office\\Bonjour" << "";
+        QTest::newRow("a computer not announced")
+            << 2 << "Attic\\Bonjour" << "no address is known for the computer \"Attic\"";
+        QTest::newRow("no such account")
+            << 3 << "nobody-here" << "\"nobody-here\" is not another user account of this computer";
+    }
+
+    void whyNotScheduledShows()
+    {
+        QFETCH(qint32, kind);
+        QFETCH(QString, dest);
+        QFETCH(QString, why);
+        InspectorScene scene;
+        scene.window.BonjourList().AddRow({"Office - 10.0.0.7", "Office", "10.0.0.7"});
+        addProfile({.name = QStringLiteral("Tested"),
+                    .kind = kind,
+                    .dest = dest.isEmpty() ? backupDest(scene.home) : dest,
+                    .appsPath = QStringLiteral("Library/Mail"),
+                    .mode = 0,
+                    .apps = QStringLiteral("Mail")});
+        Panel &panel = scene.open();
+        clickRow(*panel.ListBox1, 0);
+        QVERIFY(!panel.ScheduleProblemText->isVisible());
+        click(*panel.CheckBox1);
+        QVERIFY(panel.CheckBox1->Value);
+        QCOMPARE(panel.ScheduleProblemText->isVisible(), !why.isEmpty());
+        if (!why.isEmpty())
+            QCOMPARE(panel.ScheduleProblemText->toolTip(), "Not scheduled: " + why);
+        click(*panel.CheckBox1);
+        QVERIFY(!panel.CheckBox1->Value);
+        QVERIFY(!panel.ScheduleProblemText->isVisible());
     }
 
     // Typed digit by digit, the time never shows beyond 23:59, and what each

@@ -97,15 +97,17 @@ private slots:
 
         const QString label = QStringLiteral("com.brivel.Tom & Jerry <home>");
         QTest::newRow("every 3 hours") << label << 1 << 3 << "0-0" << "OnActiveSec=10800\nOnUnitActiveSec=10800\n";
-        QTest::newRow("every day") << label << 2 << 0 << "0-0" << "OnCalendar=*-*-* 00:00:00\nPersistent=true\n";
+        QTest::newRow("every day") << label << 2 << 0 << "0-0"
+                                   << "OnCalendar=*-*-* 00:00:00\nAccuracySec=1s\nPersistent=true\n";
         const char *const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
         for (int day = 1; day <= 7; ++day)
             QTest::newRow(days[day - 1]) << label << 2 << 0 << QStringLiteral("%1-%2").arg(day).arg(day * 200)
-                                         << QStringLiteral("OnCalendar=%1 *-*-* %2:%3:00\nPersistent=true\n")
+                                         << QStringLiteral("OnCalendar=%1 *-*-* %2:%3:00\nAccuracySec=1s\nPersistent=true\n")
                                                 .arg(QLatin1String(days[day - 1]))
                                                 .arg(day * 200 / 60, 2, 10, QLatin1Char('0'))
                                                 .arg(day * 200 % 60, 2, 10, QLatin1Char('0'));
-        QTest::newRow("late") << label << 2 << 0 << "5-1439" << "OnCalendar=Fri *-*-* 23:59:00\nPersistent=true\n";
+        QTest::newRow("late") << label << 2 << 0 << "5-1439"
+                              << "OnCalendar=Fri *-*-* 23:59:00\nAccuracySec=1s\nPersistent=true\n";
         QTest::newRow("a name too long for a unit")
             << QStringLiteral("com.brivel.") + QString(25, QChar(0x6BCE)) << 1 << 1 << "0-0"
             << "OnActiveSec=3600\nOnUnitActiveSec=3600\n";

@@ -1,5 +1,6 @@
 // Starts the built program itself, twice, in a home of its own: the second
 // start hands over to the first and exits without touching any file.
+#include "ProgramInstance.h"
 #include "TestFiles.h"
 
 #include <QDateTime>
@@ -14,6 +15,8 @@
 #include <memory>
 
 namespace {
+
+using Instance = ProgramInstance;
 
 constexpr int startTimeout = 20000;
 
@@ -30,17 +33,6 @@ QStringList snapshot(const QString &folder)
     files.sort();
     return files;
 }
-
-// The program, killed when the object goes.
-class Instance : public QProcess
-{
-public:
-    ~Instance() override
-    {
-        kill();
-        waitForFinished();
-    }
-};
 
 } // namespace
 
@@ -70,27 +62,11 @@ void TestOneInstance::init()
 {
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
-    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("home")));
-    QVERIFY(QDir(m_root->path()).mkpath(QStringLiteral("runtime")));
-    QVERIFY(QFile::setPermissions(m_root->filePath(QStringLiteral("runtime")),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 }
 
 std::unique_ptr<Instance> TestOneInstance::start()
 {
-    const QString home = m_root->filePath(QStringLiteral("home"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root->filePath(QStringLiteral("runtime")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    auto process = std::make_unique<Instance>();
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(BRIVEL_EXECUTABLE), {});
-    return process;
+    return std::make_unique<Instance>(QStringLiteral(BRIVEL_EXECUTABLE), m_root->path());
 }
 
 QString TestOneInstance::log() const
