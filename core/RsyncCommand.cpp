@@ -89,8 +89,9 @@ QStringList arguments(const RsyncRun &run)
         arguments << QStringLiteral("-s");
     const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
     arguments << source << target;
+    // The sizing pass also counts what the copy would delete and what its source holds.
     if (run.dryRun)
-        arguments << QStringLiteral("--dry-run");
+        arguments << QStringLiteral("--stats") << QStringLiteral("--dry-run");
     return arguments;
 }
 
