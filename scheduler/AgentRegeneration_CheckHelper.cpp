@@ -7,6 +7,7 @@
 #include "App.h"
 #include "Launchctl.h"
 #include "LogValue.h"
+#include "ProfileOverlap.h"
 #include "ProfilesTable.h"
 #include "ScheduledCopyAgent.h"
 
@@ -41,6 +42,11 @@ void AgentRegeneration::writeProfile(qint32 profile)
     }
     m_stems.insert(stem);
 
+    // Unattended, nobody would see a copy refused.
+    if (const QString overlap = ProfileOverlap::reason(profile); !overlap.isEmpty()) {
+        log(QStringLiteral("the profile \"%1\" gets no launch agent: %2").arg(logValue(name), overlap));
+        return;
+    }
     const QString script = ShScripts() + QLatin1Char('/') + stem + QStringLiteral(".sh");
     if (GenerateShFile(profile, script))
         installAgent(profile, stem, script);

@@ -6,7 +6,10 @@
 #include "ProfileDestination.h"
 #include "ProfilesTable.h"
 #include "Prompt.h"
+#include "RsyncCommand.h"
 #include "ScheduledCopyScript.h"
+#include "SpecialFolders.h"
+#include "StandartMethods.h"
 #include "Strings.h"
 
 #include <QFile>
@@ -59,12 +62,19 @@ bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath
     if (!destination.destination)
         log(QStringLiteral("the copies of the profile \"%1\" get no command: %2").arg(logValue(name), destination.whyNone));
 
-    QStringList commands;
-    for (const QString &entry : entriesOf(profile))
-        commands.append(Gencommand(profile, entry));
-    const std::optional<QString> notification =
-        m_app.GrowlInstalled ? std::optional<QString>(Strings::CopyCompletedStr()) : std::nullopt;
-    if (!writeScript(scriptPath, ScheduledCopyScript::text(commands, LogFolder(), notification))) {
+    // A scheduled copy sends: its source is the entry here.
+    const QString home = SpecialFolders::home();
+    QList<ScheduledCopyScript::Entry> entries;
+    for (const QString &entry : entriesOf(profile)) {
+        const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
+        entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
+                        Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
+    }
+    std::optional<ScheduledCopyScript::Notification> notification;
+    if (m_app.GrowlInstalled)
+        notification = {Strings::CopyCompletedStr(),
+                        Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr()};
+    if (!writeScript(scriptPath, ScheduledCopyScript::text(entries, LogFolder(), notification))) {
         log(QStringLiteral("cannot write the script %1").arg(logValue(scriptPath)));
         return false;
     }

@@ -7,6 +7,7 @@
 #include "FolderReference.h"
 #include "LaunchAgent.h"
 #include "Launchctl.h"
+#include "ProfileOverlap.h"
 #include "Prompt.h"
 #include "StandartMethods.h"
 
@@ -292,6 +293,32 @@ private slots:
         QCOMPARE(scheduledCopyLines(scene.app),
                  (QStringList{"profile number 1 has no name, so it gets no launch agent",
                               "the profile \"Mail\" would have the files of an earlier profile, so it gets no launch agent"}));
+    }
+
+    // Folders that overlap (the destination inside a source, a source that
+    // would be its own copy): no agent and no script, and the log says why;
+    // the other profiles get theirs.
+    void overlappingFoldersGetNoAgent()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        const QString inside = scene.home.home() + QStringLiteral("/Documents/Work/backup");
+        QVERIFY(QDir().mkpath(inside));
+        addProfile({.name = QStringLiteral("Nested"), .dest = QStringLiteral("backup\\") + Code(FolderReference::save(inside)),
+                    .appsPath = QStringLiteral("Library/Mail\\Documents/Work"), .apps = QStringLiteral("Mail\\Work")});
+        addProfile({.name = QStringLiteral("Itself"), .dest = backupDest(scene.home),
+                    .appsPath = QStringLiteral("Backup/Work")});
+        addScheduled(scene.home, QStringLiteral("Fine"));
+        QCOMPARE(ProfileOverlap::reason(2), QString());
+
+        regeneration(scene).CheckHelper();
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Fine.plist"});
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"Fine.sh"});
+        QCOMPARE(scheduledCopyLines(scene.app),
+                 (QStringList{"the profile \"Nested\" gets no launch agent: The destination \"backup\" lies inside "
+                              "\"Work\": each copy would copy the earlier ones again.",
+                              "the profile \"Itself\" gets no launch agent: \"Backup/Work\" and its copy would be the "
+                              "same folder, or one would lie inside the other."}));
     }
 
     // A computer with no known address: the profile's entries get no
