@@ -730,6 +730,19 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(treeOf(copy.inHome(documents)), treeOf(remote));
     QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
+    QCOMPARE(copy.questions, QStringList());
+
+    // A Receive that would delete a file made here since asks first; Cancel keeps it.
+    writeFile(copy.inHome(documents + QStringLiteral("/made here.txt")), "mine\n");
+    copy.goOn = false;
+    giveCredentials();
+    QVERIFY(copy.copy(true, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(copy.questions.size(), 1);
+    QVERIFY2(copy.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\n")),
+             qPrintable(copy.questions[0]));
+    QVERIFY2(copy.questions[0].contains(QLatin1String("/made here.txt\n")), qPrintable(copy.questions[0]));
+    QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/made here.txt"))), QByteArray("mine\n"));
     QVERIFY(!copy.app.TheLog.contains(password));
     QDir(remoteTop).removeRecursively();
 }
