@@ -71,7 +71,8 @@ QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std
 {
     QString script = QStringLiteral("#!/bin/sh\n"
                                     "date=$(date +%F)\n"
-                                    "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n");
+                                    "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
+                                    "skipped=\n");
     for (qsizetype n = 0; n < entries.size(); ++n)
         script += entryLine(QStringLiteral("cmd") + QString::number(n), entries[n]);
     script += QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");

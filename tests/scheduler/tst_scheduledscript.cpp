@@ -119,6 +119,7 @@ private slots:
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
+                 "skipped=\n"
                  "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
                  "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
                  "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
