@@ -250,8 +250,10 @@ private slots:
                  qPrintable(log));
         // The other entries were copied.
         QCOMPARE(log.count(QLatin1String("sending incremental file list")), 2);
-        QCOMPARE(server.received,
-                 QStringList{QStringLiteral("Brivel|Brivel|Some errors occured. Please check log file for more information.")});
+        // Other tests on the shared session bus may notify meanwhile.
+        QVERIFY2(server.received.contains(
+                     QStringLiteral("Brivel|Brivel|Some errors occured. Please check log file for more information.")),
+                 qPrintable(server.received.join(QLatin1Char('\n'))));
     }
 
     void theNotificationArrives()
