@@ -123,6 +123,11 @@ private:
     // The computer's address in the destination recorded at the start.
     QString recordedAddress() const;
     bool refuseCollidingItems();
+    // A source that is not there would leave an empty folder of its name.
+    bool refuseMissingSources();
+    // Refuses a copy whose folders overlap (CopyOverlap) between this home and
+    // `destination`, the items there by their last name when `flat`.
+    bool refuseOverlap(const QString &destination, const QString &destinationName, bool flat);
     void dispatch();
     void showCredentials();
     // Why the credentials given cannot be used; empty when they can.
@@ -144,6 +149,12 @@ private:
     // record that is exactly the password is masked, and nothing else.
     void logOutput(const QString &output);
     void progressStep(qint64 bytes);
+    // What the dry run that has just ended would delete.
+    void keepDeletions(const QString &output);
+    // Asks before the real runs when they would delete here (a copy back to
+    // this computer) or delete at the destination more than an item's source
+    // holds; false when the user cancelled, which has ended the copy.
+    bool deletionsAgreed();
     void endFailedRun(RsyncOutput::RunVerdict verdict, int exitStatus, const QString &output);
     static QString statusOf(RsyncOutput::RunVerdict verdict);
 
@@ -159,6 +170,8 @@ private:
     CopyEngineHost &m_host;
     App &m_app;
     Destination m_destination;
+    // Per item of the work list, what its dry run would delete.
+    QList<RsyncOutput::Deletions> m_deletions;
     OutputRecords m_records;
     // Numbers the copies; each run remembers the copy it belongs to, so that
     // events of a stopped or earlier copy are set aside.

@@ -3,17 +3,12 @@
 #include "LocalizedText.h"
 #include "Strings.h"
 
-namespace {
+namespace CopyEngineTexts {
 
-// "<text> Copy Canceled.", as the other refusals of a copy end.
 QString canceled(const QString &text)
 {
     return text + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
 }
-
-} // namespace
-
-namespace CopyEngineTexts {
 
 QString TrustHostKeyStr(const RsyncOutput::HostKey &key)
 {

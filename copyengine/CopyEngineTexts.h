@@ -7,6 +7,9 @@
 // The copy engine's own texts, localised, with their English defaults.
 namespace CopyEngineTexts {
 
+// "<text> Copy Canceled.", as every refusal of a copy ends.
+QString canceled(const QString &text);
+
 // The question about a computer's key that ssh has not seen before.
 QString TrustHostKeyStr(const RsyncOutput::HostKey &key);
 // Status lines of copies that ssh ended.

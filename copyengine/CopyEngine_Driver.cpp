@@ -24,7 +24,10 @@ void CopyEngine::NewCopyAll()
     if (!SkipBuildTmp && !startCopy())
         return;
     if (!AppPrepared.isEmpty() && AppPrepared.last()) {
-        // The last dry run has ended: the real runs begin.
+        // The last dry run has ended: the real runs begin, once the user
+        // agrees to what they would delete.
+        if (!deletionsAgreed())
+            return;
         SkipBuildTmp = false;
         m_host.setProgressMaximum(ProgressScale);
         log(QStringLiteral("Totalbytes to copy : ") + QString::number(bytestocopy, 'f', 0));
@@ -45,7 +48,7 @@ bool CopyEngine::startCopy()
     m_host.refreshBottombar();
     log(QStringLiteral("Starting copy"));
     buildWorkList();
-    return recordDestination() && refuseCollidingItems();
+    return recordDestination() && refuseCollidingItems() && refuseMissingSources();
 }
 
 void CopyEngine::buildWorkList()
@@ -66,6 +69,7 @@ void CopyEngine::buildWorkList()
     }
     AppPrepared = QList<bool>(TmpPath.size(), false);
     AppDone = AppPrepared;
+    m_deletions = QList<RsyncOutput::Deletions>(TmpPath.size());
 }
 
 bool CopyEngine::recordDestination()
@@ -178,6 +182,8 @@ void CopyEngine::runAuthedStep()
     }
     if (Sessions) {
         DossierDistantPath = UserAccounts::homeOf(UserName);
+        if (!refuseOverlap(DossierDistantPath, UserName, false))
+            return;
         log(QStringLiteral("CopyAllLocal"));
         CopyAllLocal();
     } else {

@@ -36,7 +36,8 @@ void CopyEngine::FolderCopyThread_Run()
         refuse(Strings::TheFileDoesntSeemsToExistStr().replace(QLatin1String("xxx"), m_destination.folderName));
         return;
     }
-    LocalArchive();
+    if (refuseOverlap(DossierDistantPath, m_destination.folderName, true))
+        LocalArchive();
 }
 
 void CopyEngine::LocalArchive()

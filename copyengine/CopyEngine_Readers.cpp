@@ -48,6 +48,7 @@ void CopyEngine::DryShell_Completed(int exitStatus)
         endFailedRun(verdict, exitStatus, output);
         return;
     }
+    keepDeletions(output);
     NewCopyAll();
 }
 

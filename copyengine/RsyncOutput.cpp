@@ -133,6 +133,48 @@ bool refusedPasswords(const QStringList &records)
                        [](const QString &record) { return sshRefusal.match(record).hasMatch(); });
 }
 
+// Where the last record of `output` that starts with `marker` begins, before
+// `before`; -1 when none does.
+qsizetype lastRecordStart(QStringView output, QLatin1String marker, qsizetype before)
+{
+    // A negative start would search from the end.
+    for (qsizetype at = before; at > 0;) {
+        at = output.lastIndexOf(marker, at - 1);
+        if (at <= 0 || output[at - 1] == CR || output[at - 1] == QLatin1Char('\n'))
+            return at;
+    }
+    return -1;
+}
+
+// One line of rsync's summary: its count and, of it, the folders ("dir: 2").
+struct SummaryCount
+{
+    qint64 total = 0;
+    qint64 folders = 0;
+};
+SummaryCount summaryCount(QStringView output, qsizetype at, QLatin1String marker)
+{
+    QStringView line = output.mid(at + marker.size());
+    const qsizetype end = line.indexOf(CR);
+    if (end >= 0)
+        line.truncate(end);
+    SummaryCount count{leadingNumber(line), 0};
+    const qsizetype folders = line.indexOf(QLatin1String("dir: "));
+    if (folders >= 0)
+        count.folders = leadingNumber(line.mid(folders + 5));
+    return count;
+}
+
+// The name of a "deleting " record; none for any other record.
+std::optional<QStringView> deletedName(QStringView record)
+{
+    static const QLatin1String marker("deleting ");
+    const QStringView trimmed = record.trimmed();
+    if (!trimmed.startsWith(marker))
+        return std::nullopt;
+    return trimmed.mid(marker.size());
+}
+
 } // namespace
 
 namespace RsyncOutput {
@@ -231,6 +273,38 @@ RunVerdict verdict(const QString &output, int exitStatus)
     if (cannotConnect(preamble))
         return RunVerdict::CannotConnect;
     return RunVerdict::Failed;
+}
+
+Deletions deletions(const QString &output, qsizetype namesWanted)
+{
+    static const QLatin1String deletedMarker("Number of deleted files: ");
+    static const QLatin1String filesMarker("Number of files: ");
+    Deletions found;
+    const qsizetype deleted = lastRecordStart(output, deletedMarker, output.size());
+    const qsizetype files = lastRecordStart(output, filesMarker, deleted >= 0 ? deleted : output.size());
+    if (files >= 0) {
+        const SummaryCount source = summaryCount(output, files, filesMarker);
+        found.sourceEntries = source.total - (source.folders > 0 ? 1 : 0);
+    }
+    if (deleted >= 0) {
+        const SummaryCount count = summaryCount(output, deleted, deletedMarker);
+        found.folders = count.folders;
+        found.files = count.total - count.folders;
+        if (count.total == 0)
+            return found;
+    }
+    for (const QStringView record : QStringView(output).tokenize(CR)) {
+        const std::optional<QStringView> name = deletedName(record);
+        if (!name)
+            continue;
+        if (deleted < 0)
+            ++(name->endsWith(QLatin1Char('/')) ? found.folders : found.files);
+        if (found.firstNames.size() < namesWanted)
+            found.firstNames.append(name->toString());
+        else if (deleted >= 0)
+            break;
+    }
+    return found;
 }
 
 } // namespace RsyncOutput

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -67,5 +68,21 @@ enum class RunVerdict {
 // ssh or sudo gave up on the passwords; CannotConnect when ssh could not reach
 // the computer (refused, timed out, unknown name, no route); otherwise Failed.
 RunVerdict verdict(const QString &output, int exitStatus);
+
+// What a dry run would delete at its target, and what its source holds.
+struct Deletions
+{
+    qint64 files = 0;         // deleted entries other than folders
+    qint64 folders = 0;
+    QStringList firstNames;   // the first deleted names, as rsync lists them
+    qint64 sourceEntries = 0; // the entries of the source, its own folder left out
+};
+// The counts come from the summary that --stats prints after the file list
+// ("Number of files: 4 (reg: 2, dir: 2)", "Number of deleted files: 3 (reg: 2,
+// dir: 1)"), so that no file name can make them; an rsync that does not count
+// deletions there gives them by its "deleting " records. The names, at most
+// `namesWanted`, come from those records, and are only looked for when
+// something is deleted.
+Deletions deletions(const QString &output, qsizetype namesWanted);
 
 } // namespace RsyncOutput

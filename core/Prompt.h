@@ -10,6 +10,10 @@ public:
     virtual ~Prompt();
     // Shows `text` and returns once the user has closed the box.
     virtual void message(const QString &text) = 0;
+    // Asks `text` with the buttons `goOn` and `cancel`, cancel being the
+    // default; true once the user chose to go on. A prompt that only shows
+    // messages declines, which leaves everything as it was.
+    virtual bool question(const QString &text, const QString &goOn, const QString &cancel);
 };
 
 // The installed prompt; a message box unless a test installed another.

@@ -107,8 +107,9 @@ QStringList arguments(const RsyncRun &run)
         arguments << QStringLiteral("--old-args") << QStringLiteral("--old-args");
     const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
     arguments << source << target;
+    // The sizing pass also counts what the copy would delete and what its source holds.
     if (run.dryRun)
-        arguments << QStringLiteral("--dry-run");
+        arguments << QStringLiteral("--stats") << QStringLiteral("--dry-run");
     return arguments;
 }
 

@@ -39,7 +39,8 @@ bool isSingleFile(const QString &itemPath);
 //    "~/" when it starts with a "~" itself; an IPv6 address is written in
 //    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
-// operands. Missing parent folders of the target are created.
+// operands. Missing parent folders of the target are created. The sizing pass
+// ends in "--stats --dry-run".
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of

@@ -437,4 +437,60 @@ QString RestoreStr()
     return localizedText("Strings.RestoreStr", "Restore");
 }
 
+QString DestinationHoldsHomeStr()
+{
+    return localizedText("Strings.DestinationHoldsHomeStr",
+                         "The destination \"%1\" is your home folder or holds it: the copy would replace your own "
+                         "folders.");
+}
+
+QString DestinationInSourceStr()
+{
+    return localizedText("Strings.DestinationInSourceStr",
+                         "The destination \"%1\" lies inside \"%2\": each copy would copy the earlier ones again.");
+}
+
+QString SourceIsItsCopyStr()
+{
+    return localizedText("Strings.SourceIsItsCopyStr",
+                         "\"%1\" and its copy would be the same folder, or one would lie inside the other.");
+}
+
+QString SourcesNotFoundStr()
+{
+    return localizedText("Strings.SourcesNotFoundStr", "Not found on this computer: %1.");
+}
+
+QString SourceMissingOrEmptyStr()
+{
+    return localizedText("Strings.SourceMissingOrEmptyStr",
+                         "Skipped \"%1\": its source %2 is missing or empty, so its copy was left as it was.");
+}
+
+QString DeleteHereStr()
+{
+    return localizedText("Strings.DeleteHereStr",
+                         "This copy would delete on this computer what its source does not hold, in %1.\n\n"
+                         "Files to delete: %2\nFolders to delete: %3\n\n%4\n\nDelete them and go on?");
+}
+
+QString DeleteThereStr()
+{
+    return localizedText("Strings.DeleteThereStr",
+                         "This copy would delete at the destination more than its source holds here, in %1.\n\n"
+                         "Files to delete: %2\nFolders to delete: %3\n\n%4\n\nDelete them and go on?");
+}
+
+QString DeleteAndCopyStr()
+{
+    return localizedText("Strings.DeleteAndCopyStr", "Delete and Copy");
+}
+
+QString FolderNameNotUtf8Str()
+{
+    return localizedText("Strings.FolderNameNotUtf8Str",
+                         "The name of \"%1\", or of a folder above it, is not valid UTF-8, so it cannot be kept "
+                         "among the sources. Rename the folder and add it again.");
+}
+
 } // namespace Strings

@@ -96,4 +96,16 @@ QString ReceiveStr();
 QString ArchiveStr();
 QString RestoreStr();
 
+// Refusals and questions of copies that would delete what the user did not
+// ask to replace; "%1", "%2"... stand for the values the caller gives.
+QString DestinationHoldsHomeStr();   // %1 the destination
+QString DestinationInSourceStr();    // %1 the destination, %2 the source
+QString SourceIsItsCopyStr();        // %1 the source
+QString SourcesNotFoundStr();        // %1 the sources, quoted
+QString SourceMissingOrEmptyStr();   // %1 the source, %2 its folder
+QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 names
+QString DeleteThereStr();            // the same
+QString DeleteAndCopyStr();
+QString FolderNameNotUtf8Str();      // %1 the folder
+
 } // namespace Strings

@@ -162,6 +162,11 @@ void F_Princ::addFolder()
     const std::optional<QString> chosen = folderChooser().chooseFolder();
     if (!chosen)
         return;
+    // A name that is not UTF-8 reaches the program mangled, and leads nowhere.
+    if (chosen->contains(QChar::ReplacementCharacter) && !QFileInfo::exists(*chosen)) {
+        prompt().message(Strings::FolderNameNotUtf8Str().arg(QFileInfo(*chosen).fileName()));
+        return;
+    }
     App &application = app();
     const std::optional<QString> relative = application.GenPathForSave(*chosen);
     if (!relative) {

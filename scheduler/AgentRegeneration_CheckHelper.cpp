@@ -6,6 +6,7 @@
 #include "App.h"
 #include "Launchctl.h"
 #include "LogValue.h"
+#include "ProfileOverlap.h"
 #include "ProfilesTable.h"
 #include "ScheduleCheck.h"
 #include "ScheduledCopyAgent.h"
@@ -31,6 +32,11 @@ void AgentRegeneration::writeProfile(qint32 profile)
     const std::optional<QString> stem = ScheduleCheck::stemOf(profile);
     if (!stem) {
         logNotScheduled(profile, ScheduleCheck::whyNot(profile));
+        return;
+    }
+    // Unattended, nobody would see the copy refused: no script either.
+    if (const QString overlap = ProfileOverlap::reason(profile); !overlap.isEmpty()) {
+        logNotScheduled(profile, overlap);
         return;
     }
     const QString script = scriptFileOf(*stem);

@@ -6,7 +6,10 @@
 #include "ProfileDestination.h"
 #include "ProfilesTable.h"
 #include "Prompt.h"
+#include "RsyncCommand.h"
 #include "ScheduledCopyScript.h"
+#include "SpecialFolders.h"
+#include "StandartMethods.h"
 #include "Strings.h"
 
 #include <QFile>
@@ -66,19 +69,25 @@ bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath
 }
 
 // With no destination the script only says so when it is run, and fails.
+// A scheduled copy sends: each entry's source is here.
 QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestination &destination) const
 {
+    const QString failure = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
     if (!destination.destination) {
         const QString problem = QStringLiteral("Cannot copy the profile \"%1\": %2")
                                     .arg(logValue(SaveNames.value(profile)), destination.whyNone);
-        const QString failure = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
         const std::optional<QString> notification = m_app.GrowlInstalled ? std::optional<QString>(failure) : std::nullopt;
         return ScheduledCopyScript::failing(problem, LogFolder(), notification);
     }
-    QStringList commands;
-    for (const QString &entry : entriesOf(profile))
-        commands.append(Gencommand(profile, entry));
-    const std::optional<QString> notification =
-        m_app.GrowlInstalled ? std::optional<QString>(Strings::CopyCompletedStr()) : std::nullopt;
-    return ScheduledCopyScript::text(commands, LogFolder(), notification);
+    const QString home = SpecialFolders::home();
+    QList<ScheduledCopyScript::Entry> entries;
+    for (const QString &entry : entriesOf(profile)) {
+        const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
+        entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
+                        Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
+    }
+    std::optional<ScheduledCopyScript::Notification> notification;
+    if (m_app.GrowlInstalled)
+        notification = {Strings::CopyCompletedStr(), failure};
+    return ScheduledCopyScript::text(entries, LogFolder(), notification);
 }

@@ -9,6 +9,7 @@
 #include "Launchctl.h"
 #include "LogValue.h"
 #include "ProfileDestination.h"
+#include "ProfileOverlap.h"
 #include "ProfilesTable.h"
 #include "ScheduleCheck.h"
 #include "ScheduledCopyAgent.h"
@@ -49,6 +50,8 @@ void AgentRegeneration::reconcile()
             kept << agentFile << script;
             continue;
         }
+        if (!ProfileOverlap::reason(profile).isEmpty())
+            continue;
         scripts.insert(script, scriptText(profile, destination));
         if (ScheduleCheck::whyNot(profile).isEmpty())
             agents.insert(agentFile, agentText(profile, script));

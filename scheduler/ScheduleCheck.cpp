@@ -2,6 +2,7 @@
 
 #include "AgentFileName.h"
 #include "ProfileDestination.h"
+#include "ProfileOverlap.h"
 #include "ProfilesTable.h"
 
 using namespace StandartMethods;
@@ -50,7 +51,7 @@ std::optional<QString> stemOf(qint32 profile)
 
 QString whyNot(qint32 profile)
 {
-    for (QString (*check)(qint32) : {namedFiles, destination, interval}) {
+    for (QString (*check)(qint32) : {namedFiles, destination, ProfileOverlap::reason, interval}) {
         const QString why = check(profile);
         if (!why.isEmpty())
             return why;

@@ -56,20 +56,37 @@ const QString head = QStringLiteral("#!/bin/sh\n"
 
 const QString finishingText = QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");
 
+// Runs the entry's command into `variable`; when the entry's source is missing
+// or empty (an unmounted disk), leaves its backup alone, logs why in place of
+// the output, and marks the run as failed.
+QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &entry)
+{
+    const QString run = variable + QStringLiteral("=$(") + entry.command + QLatin1Char(')');
+    if (entry.source.isEmpty() || entry.command.isEmpty())
+        return run + QLatin1Char('\n');
+    const QString source = ShellQuote::quoted(entry.source);
+    const QString holds = entry.singleFile
+        ? QStringLiteral("[ -s ") + source + QStringLiteral(" ]")
+        : QStringLiteral("[ -n \"$(find -H ") + source + QStringLiteral(" -mindepth 1 -print -quit 2>/dev/null)\" ]");
+    return QStringLiteral("if ") + holds + QStringLiteral("; then ") + run + QStringLiteral("; else ") + variable
+        + QLatin1Char('=') + ShellQuote::quoted(entry.skipped) + QStringLiteral("; skipped=1; fi\n");
+}
+
 } // namespace
 
 namespace ScheduledCopyScript {
 
-QByteArray text(const QStringList &commands, const QString &logFolder, const std::optional<QString> &notification)
+QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification)
 {
-    QString script = head;
-    for (qsizetype n = 0; n < commands.size(); ++n)
-        script += QStringLiteral("cmd") + QString::number(n) + QStringLiteral("=$(") + commands[n]
-            + QStringLiteral(")\n");
+    QString script = head + QStringLiteral("skipped=\n");
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        script += entryLine(QStringLiteral("cmd") + QString::number(n), entries[n]);
     script += finishingText;
-    script += logLine(commands.size(), logFolder);
-    if (notification)
-        script += notificationLine(*notification);
+    script += logLine(entries.size(), logFolder);
+    if (notification) {
+        script += QStringLiteral("if [ -n \"$skipped\" ]; then ") + notificationLine(notification->failed)
+            + QStringLiteral("; else ") + notificationLine(notification->completed) + QStringLiteral("; fi\n");
+    }
     return script.toUtf8();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -12,10 +12,28 @@
 // desktop notification.
 namespace ScheduledCopyScript {
 
-// `commands` holds one command line per entry, empty for an entry that has
-// none. The day's log is the file named by the date in `logFolder`.
-// `notification` is the text of the notification; none posts nothing.
-QByteArray text(const QStringList &commands, const QString &logFolder, const std::optional<QString> &notification);
+// One entry of the profile.
+struct Entry
+{
+    QString command;         // empty for an entry that has none
+    // What the command copies from, checked before it runs: a folder must
+    // hold something, a single file must not be empty. Empty, or with no
+    // command: not checked.
+    QString source;
+    bool singleFile = false;
+    QString skipped;         // the log's line in place of the output when the check fails
+};
+
+// The notification's texts: the copy completed, or an entry was skipped.
+struct Notification
+{
+    QString completed;
+    QString failed;
+};
+
+// The day's log is the file named by the date in `logFolder`. No
+// notification posts nothing.
+QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification);
 // The script of a profile whose copies cannot run: it adds a block with
 // `problem` as its one output to the day's log, posts `notification` if any,
 // and fails.

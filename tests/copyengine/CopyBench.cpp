@@ -102,7 +102,7 @@ QList<QStringList> directRuns(CopyFixture &copy, const QString &destination)
                                   copy.inHome(folder) + QLatin1Char('/'),
                                   destination + QLatin1Char('/') + folder.section(QLatin1Char('/'), -1) + QLatin1Char('/')};
             if (dryRun)
-                arguments << QStringLiteral("--dry-run");
+                arguments << QStringLiteral("--stats") << QStringLiteral("--dry-run");
             runs.append(arguments);
         }
     }

@@ -60,9 +60,9 @@ void CopyFixture::addFolder(const QString &name, const QString &path, bool ticke
     app.FolderToDo.append(ticked);
 }
 
-QString CopyFixture::addDestination(const QString &name)
+QString CopyFixture::addDestination(const QString &name, const QString &at)
 {
-    const QString folder = QDir::cleanPath(home.home() + QStringLiteral("/../Volumes/") + name);
+    const QString folder = at.isEmpty() ? QDir::cleanPath(home.home() + QStringLiteral("/../Volumes/") + name) : at;
     QDir().mkpath(folder);
     const QString coded = StandartMethods::Code(FolderReference::save(folder));
     app.DestFoldersNames.append(name);

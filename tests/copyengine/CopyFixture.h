@@ -24,9 +24,9 @@ public:
     QString inHome(const QString &relative) const;
     void addApplication(const QString &name, const QString &path, bool ticked = true);
     void addFolder(const QString &name, const QString &path, bool ticked = true);
-    // A destination folder outside the home (made when missing), selected on
-    // the folder page; gives its path.
-    QString addDestination(const QString &name);
+    // A destination folder, outside the home unless `folder` says where (made
+    // when missing), selected on the folder page; gives its path.
+    QString addDestination(const QString &name, const QString &folder = {});
     // Starts a copy to the destination, or back from it, and waits for its end.
     bool copy(bool back, int timeoutMs = 60000);
     // The messages logged so far, without their time stamps.
@@ -38,16 +38,24 @@ public:
     CopyEngine engine{host, app};
     QStringList boxes;
     QStringList notices;
+    // The questions asked, and the answer each gets: go on unless a test says otherwise.
+    QStringList questions;
+    bool goOn = true;
 
 private:
     class BoxRecorder : public Prompt
     {
     public:
-        explicit BoxRecorder(QStringList &boxes) : m_boxes(boxes) {}
-        void message(const QString &text) override { m_boxes.append(text); }
+        explicit BoxRecorder(CopyFixture &copy) : m_copy(copy) {}
+        void message(const QString &text) override { m_copy.boxes.append(text); }
+        bool question(const QString &text, const QString &, const QString &) override
+        {
+            m_copy.questions.append(text);
+            return m_copy.goOn;
+        }
 
     private:
-        QStringList &m_boxes;
+        CopyFixture &m_copy;
     };
-    BoxRecorder m_prompt{boxes};
+    BoxRecorder m_prompt{*this};
 };

@@ -105,6 +105,12 @@ private slots:
     void nothingToRestore_data();
     void nothingToRestore();
     void collidingItemsRefused();
+    void overlapRefused_data();
+    void overlapRefused();
+    void missingSourceRefused_data();
+    void missingSourceRefused();
+    void deletionsAsked_data();
+    void deletionsAsked();
     void destinationRecordedAtStart();
     void copyThatCannotStart_data();
     void copyThatCannotStart();
@@ -175,6 +181,7 @@ void TestCopyEngine::archiveAndRestore()
     QVERIFY(copy.copy(false, copyTimeout));
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(copy.notices, QStringList{QStringLiteral("NotifBrivel|Brivel|Copy Completed")});
+    QCOMPARE(copy.questions, QStringList()); // nothing to delete
     // Each item by its last name, directly in the destination; the unticked one not.
     QCOMPARE(QDir(backup).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{QStringLiteral("-l'été \"x\""), QStringLiteral("Address Book"),
@@ -244,6 +251,10 @@ void TestCopyEngine::archiveAndRestore()
     QVERIFY(!QFile::exists(copy.inHome(documents + QStringLiteral("/only here"))));
     QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/$HOME *"))), QByteArray("newer here\n"));
     QCOMPARE(readFile(copy.inHome(QStringLiteral("Library/Mail/inbox"))), QByteArray("not ticked\n"));
+    // Asked first, about the one file it deleted.
+    QCOMPARE(copy.questions.size(), 1);
+    QVERIFY2(copy.questions[0].contains(QStringLiteral("in \"-l'été \"x\"\".\n\nFiles to delete: 1\nFolders to delete: 0\n\nonly here\n\n")),
+             qPrintable(copy.questions[0]));
 }
 
 void TestCopyEngine::nothingToRestore_data()
@@ -297,6 +308,173 @@ void TestCopyEngine::collidingItemsRefused()
     verifyEndedBeforeAnyRun(copy, {QStringLiteral("\"Mail\" and \"Old mail\" would both be copied to \"Mail\" in the "
                                                   "destination folder. Copy Canceled.")});
     QVERIFY(QDir(backup).isEmpty());
+}
+
+void TestCopyEngine::overlapRefused_data()
+{
+    QTest::addColumn<QString>("destination"); // below the home; "" for the home itself, ".." for the folder above
+    QTest::addColumn<QString>("link");        // when set, the destination is this link outside the home to it
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("box");
+    const QString canceled = QStringLiteral(" Copy Canceled.");
+    QTest::newRow("source inside its copy") << QStringLiteral("Sync") << QString()
+        << QStringLiteral("Sync/Phone/DCIM/Phone")
+        << QStringLiteral("\"Item\" and its copy would be the same folder, or one would lie inside the other.") + canceled;
+    QTest::newRow("source is its own copy") << QStringLiteral("Backup") << QString() << QStringLiteral("Backup/Work")
+        << QStringLiteral("\"Item\" and its copy would be the same folder, or one would lie inside the other.") + canceled;
+    QTest::newRow("destination inside a source") << QStringLiteral("Documents/Work/backup") << QString()
+        << QStringLiteral("Documents/Work")
+        << QStringLiteral("The destination \"Dest\" lies inside \"Item\": each copy would copy the earlier ones again.")
+            + canceled;
+    QTest::newRow("destination inside a source, through a link") << QStringLiteral("Documents/Work/backup")
+        << QStringLiteral("Elsewhere") << QStringLiteral("Documents/Work")
+        << QStringLiteral("The destination \"Dest\" lies inside \"Item\": each copy would copy the earlier ones again.")
+            + canceled;
+    const QString holdsHome =
+        QStringLiteral("The destination \"Dest\" is your home folder or holds it: the copy would replace your own folders.")
+        + canceled;
+    QTest::newRow("destination is the home") << QString() << QString() << QStringLiteral("Library/Mail") << holdsHome;
+    QTest::newRow("destination above the home") << QStringLiteral("..") << QString() << QStringLiteral("Library/Mail")
+                                                << holdsHome;
+}
+
+// Refused before anything runs or is made: what lies in the folders stays.
+void TestCopyEngine::overlapRefused()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, link);
+    QFETCH(QString, source);
+    QFETCH(QString, box);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(source + QStringLiteral("/photo.jpg")), "photo\n");
+    writeFile(copy.inHome(QStringLiteral("Mail/inbox")), "my own mail\n");
+    copy.addFolder(QStringLiteral("Item"), source);
+    QString folder = QDir::cleanPath(copy.inHome(destination));
+    QVERIFY(QDir().mkpath(folder));
+    if (!link.isEmpty()) {
+        const QString outside = QDir::cleanPath(copy.home.home() + QStringLiteral("/../") + link);
+        QVERIFY(QFile::link(folder, outside));
+        folder = outside;
+    }
+    copy.addDestination(QStringLiteral("Dest"), folder);
+    // Everything in the temporary folder but the day's log.
+    const auto everything = [&copy] {
+        QMap<QString, QByteArray> tree = treeOf(QDir::cleanPath(copy.home.home() + QStringLiteral("/..")));
+        tree.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String("home/.local")); });
+        return tree;
+    };
+    const QMap<QString, QByteArray> before = everything();
+
+    for (const bool back : {false, true}) {
+        copy.boxes.clear();
+        QVERIFY(copy.copy(back));
+        verifyEndedBeforeAnyRun(copy, {box});
+        QCOMPARE(everything(), before);
+    }
+}
+
+void TestCopyEngine::missingSourceRefused_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::newRow("folder") << DestKindFolder;
+    QTest::newRow("computer") << DestKindComputer;
+    QTest::newRow("account") << DestKindUserAccount;
+}
+
+// A source that is not there is named, before anything runs or is made (the
+// credentials are not asked for either).
+void TestCopyEngine::missingSourceRefused()
+{
+    QFETCH(qint32, kind);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.addFolder(QStringLiteral("Photos"), QStringLiteral("Pictures/Photos"));
+    copy.addApplication(QStringLiteral("Mail"), QStringLiteral("Library/Mail"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup"));
+    copy.host.index = kind;
+    if (kind == DestKindComputer)
+        copy.host.list.rows = {{QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+
+    QVERIFY(copy.copy(false));
+    verifyEndedBeforeAnyRun(copy, {QStringLiteral("Not found on this computer: \"Mail\", \"Photos\". Copy Canceled.")});
+    QVERIFY(QDir(backup).isEmpty());
+    QCOMPARE(copy.messages().filter(QStringLiteral("Display authentification")), QStringList());
+}
+
+void TestCopyEngine::deletionsAsked_data()
+{
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QStringList>("here");  // files of the source folder here
+    QTest::addColumn<QStringList>("there"); // files of its backup
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QString>("question");  // the start of the question; none when none is asked
+    const QStringList photos{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+    const QString here = QStringLiteral("This copy would delete on this computer what its source does not hold, in \"Docs\".\n\n");
+    const QString there = QStringLiteral("This copy would delete at the destination more than its source holds here, in \"Docs\".\n\n");
+    QTest::newRow("restore deletes a file made since, cancelled")
+        << true << (photos + QStringList{QStringLiteral("new/made since.txt")}) << photos << false
+        << here + QStringLiteral("Files to delete: 1\nFolders to delete: 1\n\nnew/made since.txt\nnew/\n\nDelete them and go on?");
+    QTest::newRow("restore deletes a file made since, gone on")
+        << true << (photos + QStringList{QStringLiteral("made since.txt")}) << photos << true
+        << here + QStringLiteral("Files to delete: 1\nFolders to delete: 0\n\nmade since.txt\n\n");
+    QTest::newRow("restore that deletes nothing") << true << photos.mid(0, 1) << photos << false << QString();
+    QTest::newRow("archive of an empty source, cancelled") << false << QStringList() << photos << false
+        << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
+    QTest::newRow("archive over an unrelated folder of its name, cancelled")
+        << false << QStringList{QStringLiteral("x.txt"), QStringLiteral("y.txt")} << photos << false
+        << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
+    QTest::newRow("archive of an empty source, gone on") << false << QStringList() << photos << true
+        << there + QStringLiteral("Files to delete: 3");
+    QTest::newRow("ordinary archive after a few deletions here")
+        << false << (photos + QStringList{QStringLiteral("d.jpg")})
+        << (photos + QStringList{QStringLiteral("old 1.jpg"), QStringLiteral("old 2.jpg")}) << false << QString();
+}
+
+// The dry runs tell what the real runs would delete; the question comes
+// before any of them, and Cancel leaves both sides as they were.
+void TestCopyEngine::deletionsAsked()
+{
+    QFETCH(bool, back);
+    QFETCH(QStringList, here);
+    QFETCH(QStringList, there);
+    QFETCH(bool, goOn);
+    QFETCH(QString, question);
+
+    CopyFixture copy;
+    const QString local = copy.inHome(QStringLiteral("Documents/Docs"));
+    QVERIFY(QDir().mkpath(local));
+    for (const QString &name : here)
+        writeFile(local + QLatin1Char('/') + name, name.toUtf8());
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    const QString backup = copy.addDestination(QStringLiteral("Backup")) + QStringLiteral("/Docs");
+    for (const QString &name : there)
+        writeFile(backup + QLatin1Char('/') + name, name.toUtf8());
+    const QMap<QString, QByteArray> localBefore = treeOf(local);
+    const QMap<QString, QByteArray> backupBefore = treeOf(backup);
+    copy.goOn = goOn;
+
+    QVERIFY(copy.copy(back, copyTimeout));
+    const QStringList messages = copy.messages();
+    if (question.isEmpty()) {
+        QCOMPARE(copy.questions, QStringList());
+        QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    } else {
+        QCOMPARE(copy.questions.size(), 1);
+        QVERIFY2(copy.questions[0].startsWith(question), qPrintable(copy.questions[0]));
+        // Asked between the dry runs and the real runs.
+        QCOMPARE(messages.filter(QStringLiteral("The command is: ")).size(), goOn ? 2 : 1);
+        QCOMPARE(copy.engine.StatusValue, goOn ? Strings::CopyCompletedStr() : Strings::CopyCanceledStr());
+    }
+    if (!question.isEmpty() && !goOn) {
+        QCOMPARE(treeOf(local), localBefore);
+        QCOMPARE(treeOf(backup), backupBefore);
+        QVERIFY(messages.contains(QStringLiteral("The deletions are not agreed")));
+    } else {
+        QCOMPARE(treeOf(back ? local : backup), treeOf(back ? backup : local));
+    }
 }
 
 // A change of the selection during a copy does not send the later items elsewhere.
@@ -475,11 +653,9 @@ void TestCopyEngine::stopThenCopyAgain()
 
 void TestCopyEngine::failedCopy_data()
 {
-    QTest::addColumn<int>("problem"); // 0 a missing source, 1 a read-only destination, 2 an unreadable file
+    QTest::addColumn<int>("problem"); // 1 a read-only destination, 2 an unreadable file
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("shown"); // beside the status
-    QTest::newRow("source missing: the dry run fails")
-        << 0 << QStringLiteral("failed: No such file or directory (2)") << QStringLiteral("No such file or directory");
     QTest::newRow("read-only destination folder")
         << 1 << QStringLiteral("Cannot create the folder %1/Docs: Permission denied") << QStringLiteral("Permission denied");
     // The dry run lists the file without reading it.
@@ -496,7 +672,6 @@ void TestCopyEngine::failedCopy()
     CopyFixture copy;
     writeFile(copy.inHome(QStringLiteral("Documents/Docs/letter")), "letter\n");
     copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
-    copy.addFolder(QStringLiteral("Missing"), QStringLiteral("Documents/Missing"), problem == 0);
     const QString backup = copy.addDestination(QStringLiteral("Backup"));
     if (problem == 1)
         QVERIFY(QFile::setPermissions(backup, QFile::ReadOwner | QFile::ExeOwner));
@@ -568,6 +743,19 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(treeOf(copy.inHome(documents)), treeOf(remote));
     QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
+    QCOMPARE(copy.questions, QStringList());
+
+    // A Receive that would delete a file made here since asks first; Cancel keeps it.
+    writeFile(copy.inHome(documents + QStringLiteral("/made here.txt")), "mine\n");
+    copy.goOn = false;
+    giveCredentials();
+    QVERIFY(copy.copy(true, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(copy.questions.size(), 1);
+    QVERIFY2(copy.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\n")),
+             qPrintable(copy.questions[0]));
+    QVERIFY2(copy.questions[0].contains(QLatin1String("/made here.txt\n")), qPrintable(copy.questions[0]));
+    QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/made here.txt"))), QByteArray("mine\n"));
     QVERIFY(!copy.app.TheLog.contains(password));
     QDir(remoteTop).removeRecursively();
 }

@@ -86,7 +86,7 @@ void TestRsyncCommand::arguments_data()
     QTest::newRow("folder, archive, dry run")
         << DestKindFolder << false << mail << true
         << options({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/"),
-                    QStringLiteral("--dry-run")});
+                    QStringLiteral("--stats"), QStringLiteral("--dry-run")});
     QTest::newRow("folder, restore")
         << DestKindFolder << true << mail << false
         << options({QStringLiteral("/media/Backup Disk/Mail/"), QStringLiteral("/home/u/Library/Mail/")});
@@ -115,7 +115,7 @@ void TestRsyncCommand::arguments_data()
     QTest::newRow("computer, item in the home folder, send, dry run")
         << DestKindComputer << false << QStringLiteral("Documents") << true
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Documents"), QStringLiteral("bob@192.168.1.5:~/"),
-                    QStringLiteral("--dry-run")});
+                    QStringLiteral("--stats"), QStringLiteral("--dry-run")});
     QTest::newRow("computer, item in the home folder, receive")
         << DestKindComputer << true << QStringLiteral("Documents") << false
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Documents"), QStringLiteral("/home/u/")});
@@ -144,7 +144,7 @@ void TestRsyncCommand::arguments_data()
         << options(sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"});
     QTest::newRow("user account, receive, dry run")
         << DestKindUserAccount << true << mail << true
-        << options(sudo + QStringList{"env:/home/other/Library/Mail/", "/home/u/Library/Mail/", "--dry-run"});
+        << options(sudo + QStringList{"env:/home/other/Library/Mail/", "/home/u/Library/Mail/", "--stats", "--dry-run"});
     QTest::newRow("user account, .plist")
         << DestKindUserAccount << false << plist << false
         << options(sudo + QStringList{"/home/u/Library/Preferences/com.example.Mail.PLIST",

@@ -3,6 +3,7 @@
 // with-services, whose sudo rule lets it run the other side of rsync as the
 // second account, asking for its password.
 #include "F_Princ.h"
+#include "RecordingPrompt.h"
 #include "Strings.h"
 
 #include "CopyTesting.h"
@@ -116,6 +117,16 @@ void TestAccountCopy::sendAndReceive()
 
     const QStringList logged = scene.logged();
     QCOMPARE(logged.filter(QStringLiteral("Sending password")).size(), 4);
+
+    // A Receive that would delete a file made here since asks first; Cancel keeps it.
+    writeFile(scene.local + QStringLiteral("/made here.txt"), "mine\n");
+    RecordingPrompt prompts;
+    scene.copy(Button::Left, password);
+    QCOMPARE(engine.StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(prompts.questions.size(), 1);
+    QVERIFY2(prompts.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\nmade here.txt\n")),
+             qPrintable(prompts.questions[0]));
+    QCOMPARE(readFile(scene.local + QStringLiteral("/made here.txt")), QByteArray("mine\n"));
     QCOMPARE(filesHolding(scene.home.home(), password.toUtf8()), QStringList());
 }
 

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 namespace {
@@ -425,6 +427,43 @@ private slots:
         QCOMPARE(rows(window.ListBox3()).mid(6), (QStringList{"OTHERS|||", "Work|1|0|", "Work 2|1|1|x"}));
         QCOMPARE(restarted.app.FolderToDo, (QList<bool>{false, true}));
         QCOMPARE(restarted.app.FolderFinPath, (QStringList{"Documents/Work", "Projects/Work"}));
+    }
+
+    void folderNameNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("name"); // the folder's name on disk
+        QTest::addColumn<bool>("added");
+        QTest::newRow("not UTF-8") << QByteArray("Caf\xe9 photos") << false;
+        QTest::newRow("UTF-8 holding a replacement character") << QByteArray("Caf\xef\xbf\xbd photos") << true;
+    }
+
+    // A name the data files cannot keep is refused, not stored mangled.
+    void folderNameNotUtf8()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, added);
+        TestHome home;
+        StartedApp started;
+        const QByteArray folder = QFile::encodeName(home.home()) + "/Documents/" + name;
+        QVERIFY(QDir().mkpath(home.home() + QStringLiteral("/Documents")));
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        AnsweringChooser chooser;
+        chooser.answer = QFile::decodeName(folder);
+        setFolderChooser(&chooser);
+        RecordingPrompt prompts;
+        setPrompt(&prompts);
+        class F_Princ window;
+
+        chooseMenuItem(window, QStringLiteral("Add a folder"));
+        QCOMPARE(started.app.FolderFinPath,
+                 added ? QStringList{QStringLiteral("Documents/") + QString::fromUtf8(name)} : QStringList());
+        QCOMPARE(prompts.messages,
+                 added ? QStringList()
+                       : QStringList{QStringLiteral("The name of \"Caf\uFFFD photos\", or of a folder above it, is not "
+                                                    "valid UTF-8, so it cannot be kept among the sources. Rename the "
+                                                    "folder and add it again.")});
+        if (added)
+            QTest::keyClick(window.ListBox3().viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
     }
 
     void addApplicationsOpensTheCatalogue()

@@ -2,6 +2,7 @@
 // bar, as a user starts them, with the real rsync in a temporary home.
 #include "F_Princ.h"
 #include "FolderReference.h"
+#include "RecordingPrompt.h"
 #include "ProgressScale.h"
 #include "StandartMethods.h"
 #include "Strings.h"
@@ -23,6 +24,7 @@ private slots:
     void archiveThenRestore();
     void archiveBuiltInApplications();
     void failedArchiveShowsWhy();
+    void destinationInsideSourceRefused();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -78,8 +80,22 @@ void TestWindowCopy::archiveThenRestore()
             && dated.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
     dated.close();
     writeFile(scene.local + QStringLiteral("/only here.txt"), "local\n");
+    // The Restore would delete a file here: it asks first, and Cancel leaves everything as it was.
+    RecordingPrompt prompts;
     clickCopyButton(window, Button::Left); // Restore
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.questions.size(), 1);
+    QVERIFY2(prompts.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\nonly here.txt\n")),
+             qPrintable(prompts.questions[0]));
+    QCOMPARE(engine.StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(readFile(scene.local + QStringLiteral("/only here.txt")), QByteArray("local\n"));
+    QCOMPARE(readFile(changed), QByteArray("changed"));
+    QVERIFY(!window.GoDisabled);
+
+    prompts.goOn = true;
+    clickCopyButton(window, Button::Left); // Restore
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.questions.size(), 2);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(filesOf(scene.local), filesOf(disk + QStringLiteral("/Trip photos")));
     QCOMPARE(readFile(changed), QByteArray(300000, 'p'));
@@ -142,6 +158,31 @@ void TestWindowCopy::failedArchiveShowsWhy()
     QCOMPARE(scene.engine().StatusValue, failed);
     QCOMPARE(window.Bottombar->statusLine().text, failed + QStringLiteral(" (Not a directory)"));
     QCOMPARE(readFile(disk + QStringLiteral("/Trip photos")), QByteArray("in the way\n"));
+}
+
+// A destination folder inside the ticked source is refused with its message,
+// before anything is made there.
+void TestWindowCopy::destinationInsideSourceRefused()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString backup = scene.local + QStringLiteral("/backup");
+    QVERIFY(QDir().mkpath(backup));
+    app.DestFoldersNames = {QStringLiteral("backup")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(backup))};
+    class F_Princ &window = *scene.window;
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    RecordingPrompt prompts;
+
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.engine().Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.messages,
+             QStringList{QStringLiteral("The destination \"backup\" lies inside \"Trip photos\": each copy would copy "
+                                        "the earlier ones again. Copy Canceled.")});
+    QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
+    QVERIFY(QDir(backup).isEmpty());
+    QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
 }
 
 QTEST_MAIN(TestWindowCopy)

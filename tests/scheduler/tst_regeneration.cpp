@@ -8,6 +8,7 @@
 #include "LaunchAgent.h"
 #include "Launchctl.h"
 #include "LogFolder.h"
+#include "ProfileOverlap.h"
 #include "Prompt.h"
 #include "ScheduledCopyAgent.h"
 #include "ScheduleCheck.h"
@@ -303,6 +304,32 @@ private slots:
                               "the profile \"Mail\" gets no launch agent: an earlier profile's name gives the same file "
                               "names",
                               "the profile \"Never\" gets no launch agent: its interval is less than one hour"}));
+    }
+
+    // Folders that overlap (the destination inside a source, a source that
+    // would be its own copy): no agent and no script, and the log says why;
+    // the other profiles get theirs.
+    void overlappingFoldersGetNoAgent()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        const QString inside = scene.home.home() + QStringLiteral("/Documents/Work/backup");
+        QVERIFY(QDir().mkpath(inside));
+        addProfile({.name = QStringLiteral("Nested"), .dest = QStringLiteral("backup\\") + Code(FolderReference::save(inside)),
+                    .appsPath = QStringLiteral("Library/Mail\\Documents/Work"), .apps = QStringLiteral("Mail\\Work")});
+        addProfile({.name = QStringLiteral("Itself"), .dest = backupDest(scene.home),
+                    .appsPath = QStringLiteral("Backup/Work")});
+        addScheduled(scene.home, QStringLiteral("Fine"));
+        QCOMPARE(ProfileOverlap::reason(2), QString());
+
+        regeneration(scene).CheckHelper();
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList{"com.brivel.Fine.plist"});
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"Fine.sh"});
+        QCOMPARE(scheduledCopyLines(scene.app),
+                 (QStringList{"the profile \"Nested\" gets no launch agent: The destination \"backup\" lies inside "
+                              "\"Work\": each copy would copy the earlier ones again.",
+                              "the profile \"Itself\" gets no launch agent: \"Backup/Work\" and its copy would be the "
+                              "same folder, or one would lie inside the other."}));
     }
 
     // A name too long for a file name whole still gets its script, its agent

@@ -87,6 +87,16 @@ struct FolderProfile
     QString destination;
 };
 
+QString notify(const QString &body)
+{
+    return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
+                          "--object-path /org/freedesktop/Notifications "
+                          "--method org.freedesktop.Notifications.Notify -- "
+                          "'\"Brivel\"' '0' '\"com.pertwick.brivel\"' '\"Brivel\"' '\"%1\"' '[]' "
+                          "'{'\\''desktop-entry'\\'': <\"com.pertwick.brivel\">}' '-1' >/dev/null")
+        .arg(body);
+}
+
 QString todaysLog()
 {
     return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -113,11 +123,8 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::newRow("no notifier") << false << QString();
         QTest::newRow("notifier") << true
-                                  << "gdbus call --session --dest org.freedesktop.Notifications "
-                                     "--object-path /org/freedesktop/Notifications "
-                                     "--method org.freedesktop.Notifications.Notify -- "
-                                     "'\"Brivel\"' '0' '\"com.pertwick.brivel\"' '\"Brivel\"' '\"Copy Completed\"' '[]' "
-                                     "'{'\\''desktop-entry'\\'': <\"com.pertwick.brivel\">}' '-1' >/dev/null";
+                                  << "if [ -n \"$skipped\" ]; then " + notify("Some errors occured. Please check log file for more information.")
+                                         + "; else " + notify("Copy Completed") + "; fi\n";
     }
 
     void theScriptsText()
@@ -139,9 +146,19 @@ private slots:
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
-                 "cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/')\n"
-                 "cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist')\n"
-                 "cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/')\n"
+                 "skipped=\n"
+                 "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
+                 "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
+                 "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
+                 "skipped=1; fi\n"
+                 "if [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
+                 "then cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist'); "
+                 "else cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; "
+                 "skipped=1; fi\n"
+                 "if [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
+                 "then cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/'); "
+                 "else cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; "
+                 "skipped=1; fi\n"
                  "str2=\"\\nScheduled copy finished :\"$(date)\n"
                  "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
                      + LogFolder() + "/'\"$date\"\n"
@@ -197,13 +214,73 @@ private slots:
         QVERIFY(match.captured(3).contains(QLatin1String(" bytes  received ")));
     }
 
+    // An unmounted disk leaves a missing or empty source: its backup stays as
+    // it was, the log says why, and the notification tells of a failure.
+    void aMissingOrEmptySourceIsSkipped_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("state"); // 0 missing, 1 empty
+        QTest::newRow("folder missing") << QStringLiteral("Documents/My files") << 0;
+        QTest::newRow("folder empty") << QStringLiteral("Documents/My files") << 1;
+        QTest::newRow("single file missing") << QStringLiteral("Library/Preferences/com.x.plist") << 0;
+        QTest::newRow("single file empty") << QStringLiteral("Library/Preferences/com.x.plist") << 1;
+    }
+
+    void aMissingOrEmptySourceIsSkipped()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, state);
+        NotificationService service;
+        Scene scene;
+        scene.app.GrowlInstalled = true;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+        // The notification service answers from this test's event loop while the script waits.
+        const auto run = [&script] {
+            QProcess shell;
+            shell.start(QStringLiteral("/bin/sh"), {script});
+            QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
+            QCOMPARE(shell.exitCode(), 0);
+        };
+        run();
+        const QMap<QString, QByteArray> backup = filesOf(profile.destination);
+        const QString source = scene.home.home() + QLatin1Char('/') + entry;
+        if (QFileInfo(source).isDir())
+            QVERIFY(QDir(source).removeRecursively());
+        else
+            QVERIFY(QFile::remove(source));
+        if (state == 1 && entry.endsWith(QLatin1String(".plist")))
+            writeFile(source, QByteArray());
+        else if (state == 1)
+            QVERIFY(QDir().mkpath(source));
+        QFile::remove(todaysLog());
+        service.server.received.clear();
+
+        run();
+
+        QCOMPARE(filesOf(profile.destination), backup);
+        const QString name = entry.section(QLatin1Char('/'), -1);
+        const QString log = QString::fromUtf8(readFile(todaysLog()));
+        QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its source %2 is missing or empty, so its copy was "
+                                             "left as it was.\n").arg(name, source)),
+                 qPrintable(log));
+        // The other entries were copied.
+        QCOMPARE(log.count(QLatin1String("sending incremental file list")), 2);
+        // Other tests on the shared session bus may notify meanwhile.
+        QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|"
+                                                                 "Some errors occured. Please check log file for more information.")),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
+    }
+
     void theNotificationArrives()
     {
         NotificationService service;
         QTemporaryDir folder;
         const QString script = folder.filePath(QStringLiteral("notify.sh"));
         const QString text = QStringLiteral("Copie \"terminée\" \\ l'été $(touch ran) \\n");
-        writeFile(script, ScheduledCopyScript::text({}, folder.path(), text));
+        writeFile(script, ScheduledCopyScript::text({}, folder.path(), ScheduledCopyScript::Notification{text, {}}));
         QProcess shell;
         shell.setWorkingDirectory(folder.path());
         shell.start(QStringLiteral("/bin/sh"), {script});

@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Answers the program's message boxes for as long as it lives, keeping the
-// texts they showed.
+// Answers the program's message boxes and questions for as long as it lives,
+// keeping the texts they showed; questions get the answer `goOn`.
 class RecordingPrompt : public Prompt
 {
 public:
@@ -13,6 +13,13 @@ public:
     ~RecordingPrompt() override { setPrompt(nullptr); }
 
     void message(const QString &text) override { messages.append(text); }
+    bool question(const QString &text, const QString &, const QString &) override
+    {
+        questions.append(text);
+        return goOn;
+    }
 
     QStringList messages;
+    QStringList questions;
+    bool goOn = false;
 };
