@@ -221,26 +221,32 @@ private slots:
     {
         QTest::addColumn<qint32>("kind");
         QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("appsPath");
         QTest::addColumn<QString>("why");
-        QTest::newRow("a folder") << 1 << "" << "";
-        QTest::newRow("an announced computer") << 2 << "Office\\Bonjour" << "";
+        const QString mail = QStringLiteral("Library/Mail");
+        QTest::newRow("a folder") << 1 << "" << mail << "";
+        QTest::newRow("an announced computer") << 2 << "Office\\Bonjour" << mail << "";
         QTest::newRow("a computer not announced")
-            << 2 << "Attic\\Bonjour" << "no address is known for the computer \"Attic\"";
+            << 2 << "Attic\\Bonjour" << mail << "no address is known for the computer \"Attic\"";
         QTest::newRow("no such account")
-            << 3 << "nobody-here" << "\"nobody-here\" is not another user account of this computer";
+            << 3 << "nobody-here" << mail << "\"nobody-here\" is not another user account of this computer";
+        QTest::newRow("a source that is its own copy")
+            << 1 << "" << "Backup/Work"
+            << "\"Mail\" and its copy would be the same folder, or one would lie inside the other.";
     }
 
     void whyNotScheduledShows()
     {
         QFETCH(qint32, kind);
         QFETCH(QString, dest);
+        QFETCH(QString, appsPath);
         QFETCH(QString, why);
         InspectorScene scene;
         scene.window.BonjourList().AddRow({"Office - 10.0.0.7", "Office", "10.0.0.7"});
         addProfile({.name = QStringLiteral("Tested"),
                     .kind = kind,
                     .dest = dest.isEmpty() ? backupDest(scene.home) : dest,
-                    .appsPath = QStringLiteral("Library/Mail"),
+                    .appsPath = appsPath,
                     .mode = 0,
                     .apps = QStringLiteral("Mail")});
         Panel &panel = scene.open();
