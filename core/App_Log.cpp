@@ -8,7 +8,6 @@
 #include "LogValue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
@@ -59,24 +58,15 @@ void App::InitLog()
     m_waitingLogBytes = 0;
     m_droppedLogLines = 0;
 
-    // An earlier run of the same day is kept, separated by one CR.
-    QString header;
-    QFile earlier(LogFile);
-    if (earlier.exists()) {
-        if (earlier.open(QIODevice::ReadOnly))
-            TheLog = QString::fromUtf8(earlier.readAll());
-        else
-            toStandardError(QStringLiteral("Cannot read the log %1").arg(LogFile));
-        TheLog += CR;
-        header = CR;
-    }
+    // An earlier run of the same day is kept, separated by one CR; the new
+    // lines go after it without its text being read.
+    const QString header = QFileInfo::exists(LogFile) ? QString(CR) : QString();
 
     const QLocale locale = QLocale::system();
     const QString opening = QStringLiteral("Opened : ")
         + locale.toString(started.date(), QLocale::LongFormat) + QLatin1Char(' ')
         + locale.toString(started.time(), QLocale::LongFormat) + CR
         + QStringLiteral("Version: ") + ApplicationInfo::longVersion() + CR;
-    TheLog += opening;
     appendToLogFile((header + opening).toUtf8());
 }
 
@@ -92,9 +82,6 @@ void App::WriteToLog(const QString &message)
         toStandardError(stamp + message + CR);
         return;
     }
-    TheLog += stamp;
-    TheLog += message;
-    TheLog += CR;
     appendToLogFile(utf8Line(stamp, message));
 }
 

@@ -494,7 +494,7 @@ void TestCopyEngine::failedCopy()
     QCOMPARE(copy.engine.StatusValue, copyFailed());
     QCOMPARE(copy.notices, QStringList{failureNotice()});
     // rsync's own output is logged as it came, the engine's lines say why it ended.
-    QVERIFY2(copy.app.TheLog.contains(reason.arg(backup)), qPrintable(copy.app.TheLog));
+    QVERIFY2(logText(copy.app).contains(reason.arg(backup)), qPrintable(logText(copy.app)));
     const QStringList messages = copy.messages();
     QVERIFY(messages.contains(QStringLiteral("rsync ended with exit status 23")) || problem == 1);
     QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
@@ -554,7 +554,7 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(treeOf(copy.inHome(documents)), treeOf(remote));
     QCOMPARE(copy.messages().filter(QStringLiteral("Sending password")).size(), 4);
-    QVERIFY(!copy.app.TheLog.contains(password));
+    QVERIFY(!logText(copy.app).contains(password));
     QDir(remoteTop).removeRecursively();
 }
 
