@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QtTest>
 
 #include <malloc.h>
@@ -66,6 +67,33 @@ private slots:
         const QByteArray expected = expectedHeader() + "2026-12-19 10:15:30: \r"
             + "2026-12-19 10:15:30: Closed\r\r" + "2026-12-19 10:15:30: two\nlines \xc3\xa9\r";
         QCOMPARE(readFile(app.LogFile), expected);
+    }
+
+    // A message of any length and any characters reaches the file as UTF-8,
+    // also where a character of two UTF-16 units is cut by a long message.
+    void aMessageIsWrittenInUtf8_data()
+    {
+        QTest::addColumn<QString>("message");
+        const QString smiley = QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("accents") << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac");
+        QTest::newRow("a pair of units") << smiley;
+        QTest::newRow("a pair across a long message")
+            << QString(16383, QLatin1Char('a')) + smiley + QString(40000, QLatin1Char('b'));
+        QTest::newRow("a unit without its pair") << QString(QChar(0xd83d)) + QStringLiteral("x");
+        QTest::newRow("a long output") << QStringLiteral("file \u00e9\r\n").repeated(100000);
+    }
+
+    void aMessageIsWrittenInUtf8()
+    {
+        QFETCH(QString, message);
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        logging.app.WriteToLog(message);
+        // A unit without its pair becomes U+FFFD.
+        const QByteArray utf8 = QStringEncoder(QStringEncoder::Utf8).encode(message);
+        QCOMPARE(readFile(logging.app.LogFile), expectedHeader() + "2026-12-19 10:15:30: " + utf8 + "\r");
     }
 
     void secondLaunchKeepsTheFirstRun()
