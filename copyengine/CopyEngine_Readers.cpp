@@ -72,10 +72,19 @@ void CopyEngine::ShellSync2_DataAvailable()
 
 void CopyEngine::ShellSync2_Completed(int exitStatus)
 {
-    QString output = std::exchange(TotalRes, QString());
-    output += ShellSync2.ReadAll();
+    // The whole output goes to the log between blank lines. It may be long:
+    // it is put together once, at its final size, and read within that text.
     const QString gap = QStringLiteral("\r\r\r");
-    logOutput(gap + output + gap);
+    const QString rest = ShellSync2.ReadAll();
+    QString logged;
+    logged.reserve(2 * gap.size() + TotalRes.size() + rest.size());
+    logged += gap;
+    logged += std::exchange(TotalRes, QString());
+    logged += rest;
+    logged += gap;
+    logOutput(logged);
+    const QString output =
+        QString::fromRawData(logged.constData() + gap.size(), logged.size() - 2 * gap.size());
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
     if (verdict != RunVerdict::Succeeded && verdict != RunVerdict::CannotConnect) {
         endFailedRun(verdict, exitStatus, output);

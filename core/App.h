@@ -46,9 +46,9 @@ public:
     QStringList Noms;
     // The resources folder beside the executable's folder; empty until set.
     QString MyResourcesFolder;
-    // The daily log: the launch day, the text written this run, the day's file.
+    // The daily log: the launch day and the day's file. The day's text is
+    // not kept: every line goes straight to the file.
     QString OpenedDate;
-    QString TheLog;
     QString LocalIP;
     bool CheckUpdatesOnStartup = false;
     QString LogFile;

@@ -8,7 +8,6 @@
 #include "LogValue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
@@ -27,16 +26,39 @@ void toStandardError(QString text)
     std::fputc('\n', stderr);
 }
 
-// `stamp`, `message` and CR in UTF-8, encoded straight into one buffer: a
+// The number of bytes of `text` in UTF-8, as QStringEncoder writes it: a
+// character that stands alone in place of a surrogate pair becomes U+FFFD.
+qsizetype utf8Size(QStringView text)
+{
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            size += 1;
+        } else if (unit < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3;
+        }
+    }
+    return size;
+}
+
+// `stamp`, `message` and CR in UTF-8, in one buffer of exactly that size: a
 // message may hold the whole output of a run.
 QByteArray utf8Line(QStringView stamp, QStringView message)
 {
+    constexpr qsizetype piece = 16384;
     QStringEncoder encoder(QStringEncoder::Utf8);
-    QByteArray bytes(encoder.requiredSpace(stamp.size() + message.size() + 1), Qt::Uninitialized);
-    char *end = encoder.appendToBuffer(bytes.data(), stamp);
-    end = encoder.appendToBuffer(end, message);
-    *end++ = '\r';
-    bytes.truncate(end - bytes.constData());
+    QByteArray bytes;
+    bytes.reserve(utf8Size(stamp) + utf8Size(message) + 1);
+    bytes += encoder.encode(stamp);
+    for (qsizetype at = 0; at < message.size(); at += piece)
+        bytes += encoder.encode(message.mid(at, piece)); // a pair cut in two is kept whole by the encoder
+    bytes += '\r';
     return bytes;
 }
 
@@ -59,24 +81,15 @@ void App::InitLog()
     m_waitingLogBytes = 0;
     m_droppedLogLines = 0;
 
-    // An earlier run of the same day is kept, separated by one CR.
-    QString header;
-    QFile earlier(LogFile);
-    if (earlier.exists()) {
-        if (earlier.open(QIODevice::ReadOnly))
-            TheLog = QString::fromUtf8(earlier.readAll());
-        else
-            toStandardError(QStringLiteral("Cannot read the log %1").arg(LogFile));
-        TheLog += CR;
-        header = CR;
-    }
+    // An earlier run of the same day is kept, separated by one CR; the new
+    // lines go after it without its text being read.
+    const QString header = QFileInfo::exists(LogFile) ? QString(CR) : QString();
 
     const QLocale locale = QLocale::system();
     const QString opening = QStringLiteral("Opened : ")
         + locale.toString(started.date(), QLocale::LongFormat) + QLatin1Char(' ')
         + locale.toString(started.time(), QLocale::LongFormat) + CR
         + QStringLiteral("Version: ") + ApplicationInfo::longVersion() + CR;
-    TheLog += opening;
     appendToLogFile((header + opening).toUtf8());
 }
 
@@ -92,9 +105,6 @@ void App::WriteToLog(const QString &message)
         toStandardError(stamp + message + CR);
         return;
     }
-    TheLog += stamp;
-    TheLog += message;
-    TheLog += CR;
     appendToLogFile(utf8Line(stamp, message));
 }
 

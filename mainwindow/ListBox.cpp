@@ -36,20 +36,36 @@ ListBox::ListBox(int columnCount, int rowHeight, QWidget *parent)
         if (!m_quietSelection)
             emit Change();
     });
+    // The number of rows below headers, kept up to date however rows come and go.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (parent.isValid())
+            m_childRows += last - first + 1;
+    });
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &parent, int first, int last) {
+                if (parent.isValid()) {
+                    m_childRows -= last - first + 1;
+                    return;
+                }
+                for (int top = first; top <= last; ++top)
+                    m_childRows -= model()->rowCount(model()->index(top, 0));
+            });
+    connect(model(), &QAbstractItemModel::modelReset, this, [this] { m_childRows = 0; });
 }
 
 int ListBox::ListCount() const
 {
-    int count = topLevelItemCount();
-    for (int top = 0; top < topLevelItemCount(); ++top)
-        count += topLevelItem(top)->childCount();
-    return count;
+    return topLevelItemCount() + m_childRows;
 }
 
+// While no header holds rows, row numbers are the list's own indexes; the
+// walk over the headers is left for a tree with rows below its headers.
 QTreeWidgetItem *ListBox::itemOfRow(int row) const
 {
     if (row < 0)
         return nullptr;
+    if (m_childRows == 0)
+        return topLevelItem(row);
     for (int top = 0; top < topLevelItemCount(); ++top) {
         QTreeWidgetItem *header = topLevelItem(top);
         if (row == 0)
@@ -64,17 +80,18 @@ QTreeWidgetItem *ListBox::itemOfRow(int row) const
 
 int ListBox::rowOfItem(const QTreeWidgetItem *item) const
 {
-    int row = 0;
-    for (int top = 0; top < topLevelItemCount(); ++top) {
-        const QTreeWidgetItem *header = topLevelItem(top);
-        if (header == item)
-            return row;
-        const int child = header->indexOfChild(const_cast<QTreeWidgetItem *>(item));
-        if (child >= 0)
-            return row + 1 + child;
-        row += 1 + header->childCount();
+    if (!item || item->treeWidget() != this)
+        return -1;
+    const QTreeWidgetItem *header = item->parent();
+    // The model finds an item's index among its siblings without a search.
+    const int index = indexFromItem(item).row();
+    const int top = header ? indexFromItem(header).row() : index;
+    int row = top;
+    if (m_childRows > 0) {
+        for (int earlier = 0; earlier < top; ++earlier)
+            row += topLevelItem(earlier)->childCount();
     }
-    return -1;
+    return header ? row + 1 + index : row;
 }
 
 QString ListBox::Cell(int row, int column) const

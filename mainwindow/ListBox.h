@@ -86,4 +86,5 @@ private:
     QTreeWidgetItem *m_expanding = nullptr;
     QPersistentModelIndex m_editing;
     bool m_quietSelection = false;
+    int m_childRows = 0; // rows below header rows
 };

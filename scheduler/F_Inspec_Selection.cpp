@@ -29,9 +29,11 @@ void F_Inspec::ListBox1_Change()
         LoadProfileInWindow(SaveAppsToDo[i], SaveFoldersToDo[i], SaveIndex[i], SaveDest[i]);
 }
 
+// Rewriting every row saves once, after the last row.
 void F_Inspec::ListBox1_CellAction(int)
 {
-    m_app.SaveProfiles();
+    if (!DontReadBDD)
+        m_app.SaveProfiles();
 }
 
 qint32 F_Inspec::selected() const

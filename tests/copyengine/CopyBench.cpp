@@ -1,17 +1,20 @@
-// Times archives to a folder through the copy engine against the same rsync
-// runs started directly, on the same files, in a temporary home; reports the
-// ratio of wall times, the engine's own CPU time, the longest pause of the
-// event loop during the engine's copies, and how the output readers and the
-// log scale with the size of the output. Run by scripts/bench.
+// Times archives to a folder through the copy engine, a first copy and a
+// re-run with nothing changed, against the same dry and real rsync runs
+// started directly and against one plain rsync of the same items, on the same
+// files, in a temporary home; reports the ratios of wall times, the engine's
+// own CPU time and peak memory, the longest pause of the event loop during
+// the engine's copies, how the output readers and the log scale with the size
+// of the output, the memory that log lines take, and the program's start-up
+// with many destinations and after a long log. Run by scripts/bench.
 #include "CopyFixture.h"
 #include "OutputRecords.h"
+#include "ProgramBench.h"
 #include "RsyncOutput.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +30,7 @@ struct Settings
     int smallFiles = 10000;
     int largeFiles = 3;
     int largeMegabytes = 64;
-    int rounds = 5;
+    int rounds = 3;
 };
 
 double cpuSeconds()
@@ -66,13 +69,15 @@ struct EngineRun
     double wall = 0;
     double cpu = 0;
     qint64 longestPauseMs = 0;
+    double peakMb = 0; // resident memory of this process at its peak during the copy
     bool completed = false;
 };
 
-// One archive through the engine into a new destination folder.
-EngineRun archiveThroughEngine(CopyFixture &copy, int round)
+// One archive through the engine into the destination folder `name`, made
+// when missing: a first copy into a new folder, a re-run into one it filled.
+EngineRun archiveThroughEngine(CopyFixture &copy, const QString &name)
 {
-    copy.addDestination(QStringLiteral("Engine %1").arg(round));
+    copy.addDestination(name);
     EngineRun run;
     QElapsedTimer sinceBeat;
     QTimer heartbeat;
@@ -80,6 +85,7 @@ EngineRun archiveThroughEngine(CopyFixture &copy, int round)
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         run.longestPauseMs = std::max(run.longestPauseMs, sinceBeat.restart());
     });
+    resetPeakResident();
     const double cpuBefore = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -88,25 +94,41 @@ EngineRun archiveThroughEngine(CopyFixture &copy, int round)
     run.completed = copy.copy(false, 600000) && copy.engine.StatusValue == QLatin1String("Copy Completed");
     run.wall = wall.nsecsElapsed() / 1e9;
     run.cpu = cpuSeconds() - cpuBefore;
+    run.peakMb = peakResidentMb();
     return run;
 }
 
+QStringList rsyncOptions()
+{
+    return {QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"), QStringLiteral("--progress")};
+}
+
 // The same runs as the engine's, started directly: every dry run, then every real run.
-QList<QStringList> directRuns(CopyFixture &copy, const QString &destination)
+QList<QStringList> sameRuns(CopyFixture &copy, const QString &destination)
 {
     QList<QStringList> runs;
     for (const bool dryRun : {true, false}) {
         for (const QString &folder : copy.app.FolderFinPath) {
-            QStringList arguments{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
-                                  QStringLiteral("--progress"), QStringLiteral("--mkpath"),
-                                  copy.inHome(folder) + QLatin1Char('/'),
-                                  destination + QLatin1Char('/') + folder.section(QLatin1Char('/'), -1) + QLatin1Char('/')};
+            QStringList arguments = rsyncOptions();
+            arguments << QStringLiteral("--mkpath") << copy.inHome(folder) + QLatin1Char('/')
+                      << destination + QLatin1Char('/') + folder.section(QLatin1Char('/'), -1) + QLatin1Char('/');
             if (dryRun)
                 arguments << QStringLiteral("--stats") << QStringLiteral("--dry-run");
             runs.append(arguments);
         }
     }
     return runs;
+}
+
+// One rsync of every item, as a user types it at a terminal: each item lands
+// in the destination under its own name, as the engine puts it there.
+QList<QStringList> plainRun(CopyFixture &copy, const QString &destination)
+{
+    QStringList arguments = rsyncOptions();
+    for (const QString &folder : copy.app.FolderFinPath)
+        arguments << copy.inHome(folder);
+    arguments << destination + QLatin1Char('/');
+    return {arguments};
 }
 
 // rsync as a user runs it at a terminal: on a pseudo-terminal whose output is
@@ -132,20 +154,35 @@ double archiveOnTerminal(const QString &rsync, const QList<QStringList> &runs)
     return wall.nsecsElapsed() / 1e9;
 }
 
-// rsync with its output thrown away (rsync then writes in blocks).
-double archiveToNowhere(const QString &rsync, const QList<QStringList> &runs)
+// The figures of one kind of copy (first copies, or re-runs) over the rounds.
+struct CopyFigures
 {
-    QElapsedTimer wall;
-    wall.start();
-    for (const QStringList &arguments : runs) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        process.start(rsync, arguments);
-        process.waitForFinished(-1);
+    QList<double> toSameRuns, toPlain, engineCpus, engineWalls, sameWalls, plainWalls;
+    qint64 longestPause = 0;
+    double peakMb = 0;
+
+    void add(const EngineRun &engine, double same, double plain)
+    {
+        toSameRuns << engine.wall / same;
+        toPlain << engine.wall / plain;
+        engineCpus << engine.cpu;
+        engineWalls << engine.wall;
+        sameWalls << same;
+        plainWalls << plain;
+        longestPause = std::max(longestPause, engine.longestPauseMs);
+        peakMb = std::max(peakMb, engine.peakMb);
     }
-    return wall.nsecsElapsed() / 1e9;
-}
+    void print(const char *kind) const
+    {
+        std::printf("%s: engine %.3f s, the same dry and real runs %.3f s, one plain rsync %.3f s (medians)\n", kind,
+                    median(engineWalls), median(sameWalls), median(plainWalls));
+        std::printf("%s: engine / the same dry and real runs %.3f, engine / one plain rsync %.3f (median ratios)\n",
+                    kind, median(toSameRuns), median(toPlain));
+        std::printf("%s: engine's own CPU %.3f s, longest pause of the event loop %lld ms, peak resident memory "
+                    "%.1f MB\n",
+                    kind, median(engineCpus), static_cast<long long>(longestPause), peakMb);
+    }
+};
 
 // Nanoseconds per byte for the readers over rsync output of `files` transferred files.
 double readerCost(int files)
@@ -203,59 +240,88 @@ int main(int argc, char **argv)
             settings.largeMegabytes = value;
     }
 
-    CopyFixture copy;
-    copy.app.GrowlEnabled = false;
-    makeSources(copy, settings);
-    const QString rsync = copy.app.MyResourcesFolder + QStringLiteral("/rsync");
-    std::printf("%d small files and %d files of %d MB in two folders, %d rounds\n", settings.smallFiles,
-                settings.largeFiles, settings.largeMegabytes, settings.rounds);
-    archiveToNowhere(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Warm-up")))); // fills the page cache
+    {
+        CopyFixture copy;
+        copy.app.GrowlEnabled = false;
+        makeSources(copy, settings);
+        const QString rsync = copy.app.MyResourcesFolder + QStringLiteral("/rsync");
+        std::printf("%d small files and %d files of %d MB in two folders, %d rounds\n", settings.smallFiles,
+                    settings.largeFiles, settings.largeMegabytes, settings.rounds);
+        archiveOnTerminal(rsync, sameRuns(copy, copy.addDestination(QStringLiteral("Warm-up")))); // fills the page cache
+        const double startMb = residentMb();
 
-    QList<double> toTerminal, toNowhere, engineCpus;
-    qint64 longestPause = 0;
-    for (int round = 1; round <= settings.rounds; ++round) {
-        // Each goes first in turn, so that none always meets a warmer cache.
-        EngineRun engine;
-        double terminal = 0;
-        double nowhere = 0;
-        for (int turn = 0; turn < 3; ++turn) {
-            switch ((round + turn) % 3) {
-            case 0:
-                engine = archiveThroughEngine(copy, round);
-                break;
-            case 1:
-                terminal = archiveOnTerminal(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Terminal %1").arg(round))));
-                break;
-            default:
-                nowhere = archiveToNowhere(rsync, directRuns(copy, copy.addDestination(QStringLiteral("Nowhere %1").arg(round))));
-                break;
+        CopyFigures first, rerun;
+        for (int round = 1; round <= settings.rounds; ++round) {
+            const QString engineFolder = QStringLiteral("Engine %1").arg(round);
+            const QString sameFolder = copy.addDestination(QStringLiteral("Same runs %1").arg(round));
+            const QString plainFolder = copy.addDestination(QStringLiteral("Plain %1").arg(round));
+            // A first copy into new folders, then a re-run with nothing changed;
+            // each goes first in turn, so that none always meets a warmer cache.
+            for (CopyFigures *figures : {&first, &rerun}) {
+                EngineRun engine;
+                double same = 0;
+                double plain = 0;
+                for (int turn = 0; turn < 3; ++turn) {
+                    switch ((round + turn) % 3) {
+                    case 0:
+                        engine = archiveThroughEngine(copy, engineFolder);
+                        break;
+                    case 1:
+                        same = archiveOnTerminal(rsync, sameRuns(copy, sameFolder));
+                        break;
+                    default:
+                        plain = archiveOnTerminal(rsync, plainRun(copy, plainFolder));
+                        break;
+                    }
+                }
+                if (!engine.completed) {
+                    std::printf("round %d: the engine's copy did not complete: %s\n", round,
+                                qPrintable(copy.engine.StatusValue));
+                    return 1;
+                }
+                std::printf("round %d, %s: engine %.3f s (own CPU %.3f s, peak %.1f MB), the same runs %.3f s, "
+                            "one plain rsync %.3f s\n",
+                            round, figures == &first ? "first copy" : "re-run", engine.wall, engine.cpu, engine.peakMb,
+                            same, plain);
+                figures->add(engine, same, plain);
             }
         }
-        if (!engine.completed) {
-            std::printf("round %d: the engine's copy did not complete: %s\n", round, qPrintable(copy.engine.StatusValue));
-            return 1;
-        }
-        std::printf("round %d: engine %.3f s (own CPU %.3f s, longest pause %lld ms), rsync at a terminal %.3f s, "
-                    "rsync to /dev/null %.3f s\n",
-                    round, engine.wall, engine.cpu, static_cast<long long>(engine.longestPauseMs), terminal, nowhere);
-        toTerminal << engine.wall / terminal;
-        toNowhere << engine.wall / nowhere;
-        engineCpus << engine.cpu;
-        longestPause = std::max(longestPause, engine.longestPauseMs);
+        first.print("first copy");
+        rerun.print("re-run with nothing changed");
+        std::printf("resident memory of this process before the copies: %.1f MB\n", startMb);
+        std::printf("output readers: %.2f ns per byte for %d files, %.2f ns per byte for %d files\n",
+                    readerCost(settings.smallFiles), settings.smallFiles, readerCost(4 * settings.smallFiles),
+                    4 * settings.smallFiles);
+        std::printf("log: %.2f ns per byte for 250 pieces of 4 KB, %.2f ns per byte for 1000 more\n",
+                    logCost(copy, 250), logCost(copy, 1000));
+        // The size of rsync's line for one small file.
+        std::printf("log: %.2f us per line for 10000 lines of 100 characters\n",
+                    logCost(copy, 10000, 100) * 100 / 1000);
+        // The size of the whole output of a run over 10 000 small files, logged when it ends.
+        std::printf("log: %.2f ms per line for 20 lines of 1.5 million characters\n",
+                    logCost(copy, 20, 1500000) * 1500000 / 1e6);
     }
-    std::printf("median ratio of wall times: engine / rsync at a terminal %.3f, engine / rsync to /dev/null %.3f\n",
-                median(toTerminal), median(toNowhere));
-    std::printf("engine's own CPU time: median %.3f s per copy; longest pause of the event loop: %lld ms\n",
-                median(engineCpus), static_cast<long long>(longestPause));
-    std::printf("output readers: %.2f ns per byte for %d files, %.2f ns per byte for %d files\n",
-                readerCost(settings.smallFiles), settings.smallFiles, readerCost(4 * settings.smallFiles),
-                4 * settings.smallFiles);
-    std::printf("log: %.2f ns per byte for 250 pieces of 4 KB, %.2f ns per byte for 1000 more\n", logCost(copy, 250),
-                logCost(copy, 1000));
-    // The size of rsync's line for one small file.
-    std::printf("log: %.2f us per line for 10000 lines of 100 characters\n", logCost(copy, 10000, 100) * 100 / 1000);
-    // The size of the whole output of a run over 10 000 small files, logged when it ends.
-    std::printf("log: %.2f ms per line for 20 lines of 1.5 million characters\n",
-                logCost(copy, 20, 1500000) * 1500000 / 1e6);
+
+    std::printf("log: resident memory grows by %.1f MB while 20 MB of log lines are written\n",
+                residentGrowthForLogLines(20));
+    const auto starts = [](const ProgramStart &start, const char *what) {
+        QList<double> cpus, walls, residents;
+        for (int run = 0; run < 3; ++run) {
+            const StartFigures figures = startProgram(start);
+            if (!figures.started) {
+                std::printf("start-up %s: %s\n", what, qPrintable(figures.failure));
+                return;
+            }
+            cpus << figures.cpuSeconds;
+            walls << figures.wallSeconds;
+            residents << figures.residentMb;
+        }
+        std::printf("start-up %s: CPU %.2f s, idle after %.2f s, resident memory %.1f MB (medians of 3)\n", what,
+                    median(cpus), median(walls), median(residents));
+    };
+    starts({.destinationRows = 1000}, "with 1000 destination rows, an empty log");
+    starts({.destinationRows = 1000, .earlierLogBytes = 20000000},
+           "with 1000 destination rows, again the same day after 20 MB of log lines");
+    starts({.destinationRows = 8000}, "with 8000 destination rows, an empty log");
     return 0;
 }

@@ -685,7 +685,7 @@ void TestCopyEngine::failedCopy()
     QCOMPARE(copy.engine.FailureReason, shown);
     QCOMPARE(copy.notices, QStringList{failureNotice()});
     // rsync's own output is logged as it came, the engine's lines say why it ended.
-    QVERIFY2(copy.app.TheLog.contains(reason.arg(backup)), qPrintable(copy.app.TheLog));
+    QVERIFY2(logText(copy.app).contains(reason.arg(backup)), qPrintable(logText(copy.app)));
     const QStringList messages = copy.messages();
     QVERIFY(messages.contains(QStringLiteral("rsync ended with exit status 23")) || problem == 1);
     QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
@@ -756,7 +756,7 @@ void TestCopyEngine::copyToComputer()
              qPrintable(copy.questions[0]));
     QVERIFY2(copy.questions[0].contains(QLatin1String("/made here.txt\n")), qPrintable(copy.questions[0]));
     QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/made here.txt"))), QByteArray("mine\n"));
-    QVERIFY(!copy.app.TheLog.contains(password));
+    QVERIFY(!logText(copy.app).contains(password));
     QDir(remoteTop).removeRecursively();
 }
 
@@ -883,9 +883,9 @@ void TestCopyEngine::passwordMaskedOnlyAlone()
     const QStringList messages = copy.messages();
     QVERIFY(messages.contains(QStringLiteral("Starting copying files for Documents")));
     QVERIFY(!messages.filter(QStringLiteral("The command is: ")).filter(QStringLiteral("/Documents/")).isEmpty());
-    QVERIFY(copy.app.TheLog.contains(QStringLiteral("\nMy Documents.txt\r")));
-    QVERIFY(copy.app.TheLog.contains(QStringLiteral("\n********\r")));
-    QVERIFY(!copy.app.TheLog.contains(QStringLiteral("\nDocuments\r")));
+    QVERIFY(logText(copy.app).contains(QStringLiteral("\nMy Documents.txt\r")));
+    QVERIFY(logText(copy.app).contains(QStringLiteral("\n********\r")));
+    QVERIFY(!logText(copy.app).contains(QStringLiteral("\nDocuments\r")));
 }
 
 // Stopped while a large file is on its way, an archive has deleted nothing of

@@ -4,6 +4,7 @@
 #include "DestKind.h"
 #include "F_Auth.h"
 #include "KeyChain.h"
+#include "LogLines.h"
 #include "Strings.h"
 #include "TBAppel.h"
 #include "TestFiles.h"
@@ -285,7 +286,7 @@ void TestCredentialsWindow::keptPasswordNotReplaced()
     QVERIFY(messages.contains(QStringLiteral("Starting authenticating with username bob")));
     QCOMPARE(messages.filter(QStringLiteral("The command is: ")).size(), 1);
     QCOMPARE(copy.engine.StatusValue, Strings::CheckFireWallStr());
-    QVERIFY(!copy.app.TheLog.contains(QStringLiteral("typed password")));
+    QVERIFY(!logText(copy.app).contains(QStringLiteral("typed password")));
 }
 
 void TestCredentialsWindow::accountCopyShowsTheChosenAccount_data()

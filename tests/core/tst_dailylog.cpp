@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QtTest>
+
+#include <malloc.h>
 
 namespace {
 
@@ -31,6 +34,13 @@ QByteArray expectedHeader()
             + QLatin1Char(' ') + locale.toString(launch.time(), QLocale::LongFormat)
             + QStringLiteral("\rVersion: ") + ApplicationInfo::longVersion() + QLatin1Char('\r'))
         .toUtf8();
+}
+
+// Bytes that the heap has handed out and not taken back.
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
 }
 
 } // namespace
@@ -57,7 +67,33 @@ private slots:
         const QByteArray expected = expectedHeader() + "2026-12-19 10:15:30: \r"
             + "2026-12-19 10:15:30: Closed\r\r" + "2026-12-19 10:15:30: two\nlines \xc3\xa9\r";
         QCOMPARE(readFile(app.LogFile), expected);
-        QCOMPARE(app.TheLog.toUtf8(), expected);
+    }
+
+    // A message of any length and any characters reaches the file as UTF-8,
+    // also where a character of two UTF-16 units is cut by a long message.
+    void aMessageIsWrittenInUtf8_data()
+    {
+        QTest::addColumn<QString>("message");
+        const QString smiley = QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("accents") << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac");
+        QTest::newRow("a pair of units") << smiley;
+        QTest::newRow("a pair across a long message")
+            << QString(16383, QLatin1Char('a')) + smiley + QString(40000, QLatin1Char('b'));
+        QTest::newRow("a unit without its pair") << QString(QChar(0xd83d)) + QStringLiteral("x");
+        QTest::newRow("a long output") << QStringLiteral("file \u00e9\r\n").repeated(100000);
+    }
+
+    void aMessageIsWrittenInUtf8()
+    {
+        QFETCH(QString, message);
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        logging.app.WriteToLog(message);
+        // A unit without its pair becomes U+FFFD.
+        const QByteArray utf8 = QStringEncoder(QStringEncoder::Utf8).encode(message);
+        QCOMPARE(readFile(logging.app.LogFile), expectedHeader() + "2026-12-19 10:15:30: " + utf8 + "\r");
     }
 
     void secondLaunchKeepsTheFirstRun()
@@ -105,6 +141,70 @@ private slots:
         logging.app.WriteToLog(QStringLiteral("after"));
         QVERIFY(readFile(logging.app.LogFile)
                     .endsWith("before\rscheduled copy block\r2026-12-19 10:15:30: after\r"));
+    }
+
+    // Many lines, some of several lines, a scheduled copy's block in the
+    // middle of a run and one between the runs: the file holds each once, in
+    // the order written.
+    void theDaysFileStaysWholeAcrossARestart()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        QByteArray expected;
+        const auto appendBlock = [](const QString &file, const QByteArray &block) {
+            QFile script(file);
+            QVERIFY(script.open(QIODevice::Append));
+            QCOMPARE(script.write(block), block.size());
+        };
+        const auto writeLines = [&expected](App &app, int first, int count) {
+            for (int n = first; n < first + count; ++n) {
+                const QString message = n % 7 == 0 ? QStringLiteral("output %1\r\nfile \u00e9\r\n").arg(n)
+                                                    : QStringLiteral("line %1").arg(n);
+                app.WriteToLog(message);
+                expected += "2026-12-19 10:15:30: " + message.toUtf8() + "\r";
+            }
+        };
+        QString logFile;
+        {
+            LoggingApp logging(&clock);
+            logging.app.InitLog();
+            logFile = logging.app.LogFile;
+            expected = expectedHeader();
+            writeLines(logging.app, 0, 20000);
+            appendBlock(logFile, "scheduled copy during the run\r");
+            expected += "scheduled copy during the run\r";
+            writeLines(logging.app, 20000, 20000);
+        }
+        appendBlock(logFile, "scheduled copy between the runs\r");
+        expected += "scheduled copy between the runs\r";
+
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        expected += "\r" + expectedHeader();
+        writeLines(logging.app, 40000, 20000);
+        QCOMPARE(readFile(logFile), expected);
+    }
+
+    // Neither the day's earlier text nor the lines written stay in memory.
+    void theDaysTextIsNotKeptInMemory()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        const QString logFile = home.logs() + QStringLiteral("/Brivel/2026-12-19");
+        const QByteArray line = QByteArray(99, 'x') + '\r';
+        writeFile(logFile, line.repeated(200000)); // 20 MB from an earlier run
+        const QString message(99, QLatin1Char('y'));
+
+        const qint64 before = heapInUse();
+        LoggingApp logging(&clock);
+        logging.app.InitLog();
+        const qint64 opened = heapInUse();
+        for (int n = 0; n < 200000; ++n)
+            logging.app.WriteToLog(message);
+        const qint64 written = heapInUse();
+        QVERIFY2(opened - before < 1024 * 1024, qPrintable(QString::number(opened - before)));
+        QVERIFY2(written - opened < 1024 * 1024, qPrintable(QString::number(written - opened)));
+        QCOMPARE(QFileInfo(logFile).size(), 20000000 + 1 + qint64(expectedHeader().size()) + 200000 * 121);
     }
 
     void aFailedWriteReachesTheFileWithTheNextOne()
@@ -232,7 +332,6 @@ private slots:
         for (qsizetype n = dropped; n < written.size(); ++n)
             expected += written[n];
         QCOMPARE(readFile(app.LogFile), expected);
-        QCOMPARE(app.TheLog.count(QLatin1Char('\r')), header.count('\r') + lines + 1); // the run keeps every line
     }
 
     void anUnwritableLogFolderDoesNotStopTheProgram()
@@ -246,7 +345,6 @@ private slots:
         LoggingApp logging(&clock);
         logging.app.InitLog();
         logging.app.WriteToLog(QStringLiteral("still running"));
-        QVERIFY(logging.app.TheLog.endsWith(QStringLiteral("still running\r")));
         QCOMPARE(QFileInfo(blocker.fileName()).isFile(), true);
     }
 
@@ -255,7 +353,7 @@ private slots:
         TestHome home;
         App app;
         app.WriteToLog(QStringLiteral("too early"));
-        QVERIFY(app.TheLog.isEmpty());
+        QVERIFY(app.LogFile.isEmpty());
         QVERIFY(!QDir(home.logs() + QStringLiteral("/Brivel")).exists());
     }
 
@@ -281,13 +379,14 @@ private slots:
         QDateTime clock = launch;
         LoggingApp logging(&clock);
         logging.app.InitLog();
-        const qsizetype start = logging.app.TheLog.size();
+        const qsizetype start = readFile(logging.app.LogFile).size();
         logging.app.CheckParentsExistence(root + QLatin1Char('/') + below);
 
         QStringList expected{QStringLiteral("Starts CheckParentsExistence")};
         for (const QString &line : lines)
             expected.append(QString(line).replace(QStringLiteral("ROOT"), root));
-        QStringList written = logging.app.TheLog.mid(start).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+        const QString text = QString::fromUtf8(readFile(logging.app.LogFile).mid(start));
+        QStringList written = text.split(QLatin1Char('\r'), Qt::SkipEmptyParts);
         for (QString &line : written)
             line = line.mid(QStringLiteral("2026-12-19 10:15:30: ").size());
         QCOMPARE(written, expected);

@@ -363,7 +363,7 @@ private slots:
         const QString path = pathOf(kind);
         QFile::remove(path);
         QVERIFY(QDir().mkpath(path));
-        const qsizetype logStart = app.TheLog.size();
+        const qsizetype logStart = logText(app).size();
 
         save(app, kind);
         save(app, kind);

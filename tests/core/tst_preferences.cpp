@@ -1,6 +1,7 @@
 #include "App.h"
 #include "ApplicationInfo.h"
 
+#include "LogLines.h"
 #include "TestFiles.h"
 #include "TestHome.h"
 
@@ -128,7 +129,7 @@ private slots:
         QCOMPARE(QFile::exists(prefsFile(home) + QStringLiteral(".bad")), setAside);
         if (setAside) {
             QCOMPARE(readFile(prefsFile(home) + QStringLiteral(".bad")), content);
-            QVERIFY(app.TheLog.contains(QStringLiteral("com.pertwick.brivel.plist.bad")));
+            QVERIFY(logText(app).contains(QStringLiteral("com.pertwick.brivel.plist.bad")));
         }
     }
 

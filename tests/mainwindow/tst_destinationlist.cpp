@@ -1,4 +1,5 @@
 #include "AppSupFold.h"
+#include "DestKind.h"
 #include "DestinationHeader.h"
 #include "F_Princ.h"
 #include "FolderChooser.h"
@@ -10,10 +11,12 @@
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
+#include "ThreadCpuTime.h"
 
 #include <QDir>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -123,6 +126,40 @@ private slots:
         QCOMPARE(DestinationHeader::text(window.Index()), header);
         for (int row = 0; row < list.ListCount(); ++row)
             QCOMPARE(list.itemOfRow(row)->toolTip(0).isEmpty(), list.isDestination(row));
+    }
+
+    // Filling the list takes time in proportion to its rows, also while a
+    // remembered destination is looked for among them: eight times the rows
+    // take far less than the sixty-four times the time of a square law.
+    void fillingGrowsInProportionToTheRows()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        showKind(window, DestKindFolder);
+        bool selected = true;
+        const auto fillTime = [&](int rows) {
+            started.app.DestFoldersNames.clear();
+            started.app.DestFoldersPaths.clear();
+            for (int row = 0; row < rows; ++row) {
+                started.app.DestFoldersNames.append(QStringLiteral("Disk %1").arg(row));
+                started.app.DestFoldersPaths.append(QStringLiteral("47 %1 ").arg(row));
+            }
+            qint64 fastest = std::numeric_limits<qint64>::max();
+            for (int pass = 0; pass < 3; ++pass) {
+                window.setPendingDestination(DestKindFolder, QStringLiteral("Disk %1").arg(rows - 1));
+                const qint64 start = threadCpuNanoseconds();
+                window.FillListBox();
+                fastest = std::min(fastest, threadCpuNanoseconds() - start);
+                selected = selected && window.Listbox2().ListIndex() == rows - 1;
+            }
+            return fastest;
+        };
+        const qint64 few = fillTime(1000);
+        const qint64 many = fillTime(8000);
+        QVERIFY(selected);
+        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("1000 rows: %1 ms, 8000 rows: %2 ms")
+                                                 .arg(few / 1e6).arg(many / 1e6)));
     }
 
     // The test services' two accounts are people of this computer.

@@ -10,6 +10,7 @@
 
 #include "CopyTesting.h"
 #include "DestinationTesting.h"
+#include "LogLines.h"
 #include "TestServices.h"
 
 #include <QDir>
@@ -260,7 +261,7 @@ void TestRemoteCopy::rememberedPassword()
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, Scene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(filesOf(scene.local), filesOf(scene.remote));
-    QVERIFY(!scene.started.app.TheLog.contains(m_password));
+    QVERIFY(!logText(scene.started.app).contains(m_password));
 }
 
 QTEST_MAIN(TestRemoteCopy)

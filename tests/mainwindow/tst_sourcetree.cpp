@@ -5,12 +5,15 @@
 #include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
+#include "ThreadCpuTime.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -110,6 +113,39 @@ private slots:
         QCOMPARE(rows(tree), (QStringList{"APPLICATIONS|||", "Contacts|-1|0|", "Calendars|-1|1|",
                                           "Keyrings|-1|2|x", "Thunderbird|-1|3|", "Firefox|-1|4|", "Notes|0|5|",
                                           "OTHERS|||", "Work|1|0|", "Photos|1|1|x"}));
+    }
+
+    // Expanding a header takes time in proportion to its rows: eight times
+    // the rows take far less than the sixty-four times of a square law.
+    void fillingGrowsInProportionToTheRows()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        SourceTree &tree = window.ListBox3();
+        const auto expandTime = [&](int rows) {
+            QStringList folders;
+            for (int row = 0; row < rows; ++row)
+                folders.append(QStringLiteral("Folder %1").arg(row));
+            started.app.FolderName.clear();
+            started.app.FolderFinPath.clear();
+            started.app.FolderToDo.clear();
+            addFolders(started.app, folders);
+            const int others = 1 + int(started.app.Noms.size()); // below the expanded applications
+            qint64 fastest = std::numeric_limits<qint64>::max();
+            for (int pass = 0; pass < 3; ++pass) {
+                tree.setExpanded(others, false);
+                const qint64 start = threadCpuNanoseconds();
+                tree.setExpanded(others, true);
+                fastest = std::min(fastest, threadCpuNanoseconds() - start);
+            }
+            return fastest;
+        };
+        const qint64 few = expandTime(1000);
+        const qint64 many = expandTime(8000);
+        QCOMPARE(tree.ListCount(), 1 + int(started.app.Noms.size()) + 1 + 8000);
+        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("1000 rows: %1 ms, 8000 rows: %2 ms")
+                                                 .arg(few / 1e6).arg(many / 1e6)));
     }
 
     // Painting and the mouse both place row r at (r - first row shown) x 20.

@@ -5,6 +5,7 @@
 #include "HUDButton.h"
 
 #include "InspectorFixture.h"
+#include "ThreadCpuTime.h"
 
 using namespace StandartMethods;
 
@@ -66,6 +67,27 @@ private slots:
         QCOMPARE(SaveNames.size(), names.size() + 1);
         QCOMPARE(SaveNames.last(), given);
         QCOMPARE(panel.ListBox1->Content.last(), given);
+    }
+
+    // A new profile rewrites the rows and saves the table once: eight times
+    // the profiles take far less than the sixty-four times of a square law.
+    void newProfileGrowsInProportionToTheProfiles()
+    {
+        const auto addTime = [](int profiles) {
+            InspectorScene scene;
+            for (int n = 0; n < profiles; ++n)
+                scene.addCopyProfile(QStringLiteral("Copy %1").arg(n), 0);
+            Panel &panel = scene.open();
+            const qint64 start = threadCpuNanoseconds();
+            panel.AddFav();
+            const qint64 spent = threadCpuNanoseconds() - start;
+            return panel.ListBox1->Content.size() == profiles + 1 ? spent : -1;
+        };
+        const qint64 few = addTime(250);
+        const qint64 many = addTime(2000);
+        QVERIFY(few > 0 && many > 0);
+        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("250 profiles: %1 ms, 2000 profiles: %2 ms")
+                                                 .arg(few / 1e6).arg(many / 1e6)));
     }
 
     void newProfileFromTheMainWindow_data()

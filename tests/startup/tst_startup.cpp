@@ -116,8 +116,8 @@ private slots:
         StartingApp app;
         app.Event_Open();
 
-        QVERIFY(app.TheLog.startsWith(QStringLiteral("Opened : ")));
-        QVERIFY(app.TheLog.section(QLatin1Char('\r'), 1, 1).startsWith(QStringLiteral("Version: ")));
+        QVERIFY(logText(app).startsWith(QStringLiteral("Opened : ")));
+        QVERIFY(logText(app).section(QLatin1Char('\r'), 1, 1).startsWith(QStringLiteral("Version: ")));
         QStringList expected{QStringLiteral("Menus initialized")};
         if (checkUpdates)
             expected.append(QStringLiteral("Checking version"));
@@ -177,7 +177,7 @@ private slots:
         App app;
         app.InitLog();
         app.Event_Close();
-        QVERIFY(app.TheLog.endsWith(QStringLiteral(": Closed\r\r")));
+        QVERIFY(logText(app).endsWith(QStringLiteral(": Closed\r\r")));
     }
 
     void theMainWindowOpensAfterTheOpenEvent()

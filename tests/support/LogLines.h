@@ -2,7 +2,18 @@
 
 #include "App.h"
 
+#include <QFile>
 #include <QStringList>
+
+// The text of the application's day's file, as it stands now; empty before
+// the log is opened.
+inline QString logText(const App &app)
+{
+    QFile file(app.LogFile);
+    if (app.LogFile.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
 
 // The messages of a log's text, without their time stamps.
 inline QStringList messagesOf(const QString &log)
@@ -16,11 +27,11 @@ inline QStringList messagesOf(const QString &log)
     return messages;
 }
 
-// The messages the application logged after the first `from` characters of
-// its log, without their time stamps.
+// The messages of the day's file after its first `from` characters, without
+// their time stamps.
 inline QStringList loggedMessages(const App &app, qsizetype from = 0)
 {
-    return messagesOf(app.TheLog.mid(from));
+    return messagesOf(logText(app).mid(from));
 }
 
 // True when `expected` appears in `messages` in this order, each as the start

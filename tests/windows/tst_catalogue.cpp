@@ -203,7 +203,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, logged);
         serve("1", {{1, record}});
-        const qsizetype logStart = app().TheLog.size();
+        const qsizetype logStart = logText(app()).size();
         openAndList();
         QCOMPARE(rowNames(list()), row.isEmpty() ? QStringList() : QStringList{row});
         if (!row.isEmpty())
@@ -215,7 +215,7 @@ private slots:
     void aFailedEntryIsLeftOut()
     {
         serve("1,2,3", {{1, "Notes<br>Library/Notes"}, {3, "Photos<br>Pictures/Photos"}});
-        const qsizetype logStart = app().TheLog.size();
+        const qsizetype logStart = logText(app()).size();
         openAndList();
         QCOMPARE(m_web->server.targets(), QList<QByteArray>({idList, entry(1), entry(2), entry(3)}));
         QCOMPARE(rowNames(list()), QStringList({"Notes", "Photos"}));
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(QString, logged);
         const WebFailure failing(m_web->server, idList, failure);
-        const qsizetype logStart = app().TheLog.size();
+        const qsizetype logStart = logText(app()).size();
 
         openAndList();
         QCOMPARE(m_web->prompt.messages,
