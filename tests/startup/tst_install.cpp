@@ -1,6 +1,7 @@
 // Installs the built program into a temporary prefix with cmake --install,
 // checks its desktop entry with desktop-file-validate, and starts the
 // installed program, which finds its resources where they were installed.
+#include "ProgramInstance.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -74,20 +75,7 @@ private slots:
 
         QTemporaryDir root;
         const QString home = root.filePath(QStringLiteral("home"));
-        const QString runtime = root.filePath(QStringLiteral("runtime"));
-        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime));
-        QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(executable, {});
+        ProgramInstance program(executable, root.path());
         QVERIFY(program.waitForStarted());
         const auto log = [&home] {
             const QDir logs(home + QStringLiteral("/.local/state/Brivel"));
@@ -99,8 +87,6 @@ private slots:
         QVERIFY2(log().contains(QStringLiteral("MyResourcesFolder path is ") + canonical), qPrintable(log()));
         QVERIFY2(log().contains(canonical + QStringLiteral(" exists")), qPrintable(log()));
         QCOMPARE(program.state(), QProcess::Running);
-        program.kill();
-        program.waitForFinished();
     }
 
 private:
