@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppendingFile.h"
-#include "XmlTree.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,6 +14,7 @@
 #include <optional>
 
 class QXmlStreamWriter;
+class XmlElement;
 
 // The application object: the data every part of the program shares, and the
 // start-up steps that fill it. One instance is registered per process and

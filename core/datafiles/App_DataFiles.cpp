@@ -9,6 +9,7 @@
 #include "LocalizedText.h"
 #include "LogValue.h"
 #include "Prompt.h"
+#include "XmlTree.h"
 
 #include <QFileInfo>
 #include <QTimer>

@@ -5,6 +5,7 @@
 #include "AppSupFold.h"
 #include "ApplicationInfo.h"
 #include "DataFile.h"
+#include "XmlTree.h"
 
 #include <QDir>
 #include <QXmlStreamWriter>

@@ -7,6 +7,7 @@
 #include "SpecialFolders.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
+#include "XmlTree.h"
 
 #include <QXmlStreamWriter>
 

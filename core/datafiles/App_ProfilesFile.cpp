@@ -14,6 +14,7 @@
 #include "SelectionTexts.h"
 #include "StandartMethods.h"
 #include "TextNumbers.h"
+#include "XmlTree.h"
 
 #include <QDir>
 #include <QXmlStreamWriter>

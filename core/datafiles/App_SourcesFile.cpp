@@ -9,6 +9,7 @@
 #include "LeftOutRows.h"
 #include "ListedName.h"
 #include "LogValue.h"
+#include "XmlTree.h"
 
 #include <QDir>
 #include <QFileInfo>
