@@ -92,11 +92,6 @@ QString ApplicationsStr()
     return localizedText("Strings.ApplicationsStr", "Applications");
 }
 
-QString UnsupportedSystemStr()
-{
-    return localizedText("Strings.UnsupportedSystemStr", "You're executing Brivel on an unsupported System. You should close Brivel to preserve your datas.");
-}
-
 QString SpecifyUsernameStr()
 {
     return localizedText("Strings.SpecifyUsernameStr", "Please specify your username");

@@ -26,7 +26,6 @@ QString CurrentLangage();
 QString FileStr();
 QString NothingSelectedStr();
 QString ApplicationsStr();
-QString UnsupportedSystemStr();
 QString SpecifyUsernameStr();
 QString AuthFailedStr();
 QString AddStr();
