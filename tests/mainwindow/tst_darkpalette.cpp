@@ -2,6 +2,7 @@
 // light areas stay readable, and so do those on the desktop's own background.
 // With BRIVEL_DARK_SHOT set to a file name stem, the test also saves the
 // windows it looks at as <stem>-main.png and <stem>-prefs.png.
+#include "F_NewVersion.h"
 #include "F_Prefs.h"
 #include "F_Princ.h"
 
@@ -117,6 +118,22 @@ private slots:
             QVERIFY2(contrast(shown(window, *control)) >= readable, name);
         }
         save(window, "-prefs.png");
+    }
+
+    // The update window's texts stand on the desktop's background.
+    void updateWindow()
+    {
+        TestHome home;
+        StartedApp started;
+        auto *window = new class F_NewVersion;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (const char *name : {"StaticText1", "VersionText", "StaticText3"}) {
+            const QWidget *control = window->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control, name);
+            QVERIFY2(contrast(shown(*window, *control)) >= readable, name);
+        }
+        window->close();
     }
 };
 

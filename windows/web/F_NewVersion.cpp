@@ -22,13 +22,29 @@ constexpr int layoutHeight = 441;
 // The headline keeps 96 pixels on its left and 20 on its right.
 constexpr int headlineMargins = 116;
 
+// The texts stand on the desktop's own background: they take its text
+// colour, the version line a softer shade of it (dark grey on a light
+// background, light grey on a dark one).
+QColor textColour(const QWidget &window)
+{
+    return window.palette().color(QPalette::WindowText);
+}
+
+QColor softerTextColour(const QWidget &window)
+{
+    const QColor text = textColour(window);
+    const QColor background = window.palette().color(QPalette::Window);
+    return QColor((3 * text.red() + background.red()) / 4, (3 * text.green() + background.green()) / 4,
+                  (3 * text.blue() + background.blue()) / 4);
+}
+
 } // namespace
 
 F_NewVersion::F_NewVersion()
     : Canvas1(new ApplicationIconCanvas(this))
-    , StaticText1(makeStaticText(this, "StaticText1", systemFont(16, true), Qt::black))
-    , VersionText(makeStaticText(this, "VersionText", systemFont(11), QColor(63, 63, 63)))
-    , StaticText3(makeStaticText(this, "StaticText3", systemFont(), Qt::black))
+    , StaticText1(makeStaticText(this, "StaticText1", systemFont(16, true), textColour(*this)))
+    , VersionText(makeStaticText(this, "VersionText", systemFont(11), softerTextColour(*this)))
+    , StaticText3(makeStaticText(this, "StaticText3", systemFont(), textColour(*this)))
     , EditField1(new AboutField(this))
     , PushButton1(new QPushButton(this))
     , PushButton2(new QPushButton(this))
