@@ -60,7 +60,7 @@ bool AgentRegeneration::GenerateShFile(qint32 profile, const QString &scriptPath
         return false;
     }
     if (!destination.destination)
-        log(QStringLiteral("the profile \"%1\" gets no launch agent: %2").arg(logValue(name), destination.whyNone));
+        logNotScheduled(profile, destination.whyNone);
     if (!writeScript(scriptPath, scriptText(profile, destination))) {
         log(QStringLiteral("cannot write the script %1").arg(logValue(scriptPath)));
         return false;

@@ -87,6 +87,8 @@ QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std
         script += QStringLiteral("if [ -n \"$skipped\" ]; then ") + notificationLine(notification->failed)
             + QStringLiteral("; else ") + notificationLine(notification->completed) + QStringLiteral("; fi\n");
     }
+    // A skipped entry fails the run, for the service manager too.
+    script += QStringLiteral("[ -z \"$skipped\" ]\n");
     return script.toUtf8();
 }
 

@@ -481,6 +481,24 @@ private slots:
         QCOMPARE(scheduledCopyLines(scene.app).size(), before.size());
     }
 
+    // Installed files of a profile whose folders have come to overlap go at
+    // the next start, as its copies would run unattended.
+    void aStartRemovesTheFilesOfAnOverlappingProfile()
+    {
+        SystemctlStandIn systemctl;
+        Scene scene;
+        addScheduled(scene.home, QStringLiteral("Work"));
+        AgentRegeneration &jobs = regeneration(scene);
+        jobs.CheckHelper();
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList{"Work.sh"});
+        SaveAppsPath[0] = QStringLiteral("Backup/Work");
+
+        jobs.reconcile();
+        QCOMPARE(namesIn(AgentRegeneration::LaunchAgents()), QStringList());
+        QCOMPARE(namesIn(AgentRegeneration::ShScripts()), QStringList());
+        QCOMPARE(namesIn(Launchctl::unitFolder()), QStringList());
+    }
+
     // The reconciliation waits for the start to settle, and for a
     // regeneration asked for meanwhile.
     void theReconciliationWaitsForARegeneration()

@@ -121,10 +121,11 @@ private slots:
     {
         QTest::addColumn<bool>("notifier");
         QTest::addColumn<QString>("end");
-        QTest::newRow("no notifier") << false << QString();
+        const QString failsWhenSkipped = QStringLiteral("[ -z \"$skipped\" ]\n");
+        QTest::newRow("no notifier") << false << failsWhenSkipped;
         QTest::newRow("notifier") << true
                                   << "if [ -n \"$skipped\" ]; then " + notify("Some errors occured. Please check log file for more information.")
-                                         + "; else " + notify("Copy Completed") + "; fi\n";
+                                         + "; else " + notify("Copy Completed") + "; fi\n" + failsWhenSkipped;
     }
 
     void theScriptsText()
@@ -238,13 +239,13 @@ private slots:
         const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
         // The notification service answers from this test's event loop while the script waits.
-        const auto run = [&script] {
+        const auto run = [&script](int exitCode) {
             QProcess shell;
             shell.start(QStringLiteral("/bin/sh"), {script});
             QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
-            QCOMPARE(shell.exitCode(), 0);
+            QCOMPARE(shell.exitCode(), exitCode);
         };
-        run();
+        run(0);
         const QMap<QString, QByteArray> backup = filesOf(profile.destination);
         const QString source = scene.home.home() + QLatin1Char('/') + entry;
         if (QFileInfo(source).isDir())
@@ -258,7 +259,8 @@ private slots:
         QFile::remove(todaysLog());
         service.server.received.clear();
 
-        run();
+        // The run fails, for the service manager too.
+        run(1);
 
         QCOMPARE(filesOf(profile.destination), backup);
         const QString name = entry.section(QLatin1Char('/'), -1);
