@@ -1,0 +1,13 @@
+#include "FolderIdentity.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+std::optional<FolderIdentity> FolderIdentity::of(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FolderIdentity{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino)};
+}
