@@ -85,6 +85,12 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
         const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
         entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
                         Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
+        if (const std::optional<DiskIdentity> &disk = destination.folderDisk) {
+            entries.last().folder = destination.destination->destinationRoot;
+            entries.last().disk = disk->identity;
+            entries.last().notOnDisk =
+                Strings::DiskNotThereStr().arg(SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0), disk->name);
+        }
     }
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)

@@ -1,7 +1,10 @@
 #include "ScheduledCopyScript.h"
 
 #include "ApplicationInfo.h"
+#include "DiskIdentity.h"
 #include "ShellQuote.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,19 @@ QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &ent
         + QLatin1Char('=') + ShellQuote::quoted(entry.skipped) + QStringLiteral("; skipped=1; fi\n");
 }
 
+// The entry's `line`, run only while its destination folder is on the disk it
+// should be on; otherwise the disk is not there: nothing is copied, the log
+// says why, and the run is marked as failed.
+QString onItsDisk(const QString &variable, const ScheduledCopyScript::Entry &entry, const QString &line)
+{
+    if (entry.disk.isEmpty() || entry.command.isEmpty())
+        return line;
+    return QStringLiteral("if [ \"$(brivel_disk ") + ShellQuote::quoted(entry.folder) + QStringLiteral(" | sed -n 1p)\" != ")
+        + ShellQuote::quoted(entry.disk) + QStringLiteral(" ]; then ") + variable + QLatin1Char('=')
+        + ShellQuote::quoted(entry.notOnDisk) + QStringLiteral("; skipped=1; else ") + line.chopped(1)
+        + QStringLiteral("; fi\n");
+}
+
 } // namespace
 
 namespace ScheduledCopyScript {
@@ -79,8 +95,12 @@ namespace ScheduledCopyScript {
 QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification)
 {
     QString script = head + QStringLiteral("skipped=\n");
-    for (qsizetype n = 0; n < entries.size(); ++n)
-        script += entryLine(QStringLiteral("cmd") + QString::number(n), entries[n]);
+    if (std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) { return !entry.disk.isEmpty(); }))
+        script += DiskIdentity::shellFunction();
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        const QString variable = QStringLiteral("cmd") + QString::number(n);
+        script += onItsDisk(variable, entries[n], entryLine(variable, entries[n]));
+    }
     script += finishingText;
     script += logLine(entries.size(), logFolder);
     if (notification) {

@@ -22,6 +22,11 @@ struct Entry
     QString source;
     bool singleFile = false;
     QString skipped;         // the log's line in place of the output when the check fails
+    // A folder destination and the identity of the disk it must be on
+    // (DiskIdentity), checked first; empty: not checked.
+    QString folder = {};
+    QString disk = {};
+    QString notOnDisk = {};      // the log's line in place of the output when it is not
 };
 
 // The notification's texts: the copy completed, or an entry was skipped.

@@ -54,6 +54,16 @@ std::optional<Disk> of(const QString &folder)
     return found == disks.cend() ? std::nullopt : std::optional<Disk>(*found);
 }
 
+std::optional<Disk> rememberedOrNow(const QString &folder)
+{
+    if (std::optional<Disk> remembered = of(folder))
+        return remembered;
+    const std::optional<DiskIdentity> now = DiskIdentity::of(folder);
+    if (!now)
+        return std::nullopt;
+    return Disk{*now, FileSystemHabits::probe(folder)};
+}
+
 std::optional<QString> remember(const QString &folder, const Disk &disk)
 {
     QMap<QString, Disk> disks = readAll();

@@ -21,6 +21,9 @@ struct Disk
 
 // The disk remembered for `folder` (an absolute path); none before its first copy.
 std::optional<Disk> of(const QString &folder);
+// The disk remembered for `folder`, or else the one it is on now, not
+// remembered; none when neither can be told.
+std::optional<Disk> rememberedOrNow(const QString &folder);
 // Remembers `disk` for `folder`; the reason when the file could not be written.
 std::optional<QString> remember(const QString &folder, const Disk &disk);
 
