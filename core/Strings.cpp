@@ -492,7 +492,7 @@ QString CaseTwinsStr()
 {
     return localizedText("Strings.CaseTwinsStr",
                          "\"%1\" was not copied: the disk of the destination folder does not tell capital and small "
-                         "letters apart, and these names differ only so, so one would replace the other there: %2. "
+                         "letters apart, so these names, which differ only in case, would be one file there: %2. "
                          "Rename one of each pair and copy again.");
 }
 
@@ -500,8 +500,8 @@ QString DiskNotConnectedStr()
 {
     return localizedText("Strings.DiskNotConnectedStr",
                          "The folder \"%1\" was on the disk \"%2\" at its last copy, and now it is on another "
-                         "disk. Is \"%2\" connected?\n\nIf it is not, its empty folder stands in its place, and "
-                         "the copy would go there.");
+                         "disk. Is \"%2\" connected?\n\nIf it is not, the copy would go to the empty folder left in "
+                         "its place.");
 }
 
 QString CopyAnywayStr()
