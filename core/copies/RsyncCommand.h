@@ -43,9 +43,10 @@ bool isSingleFile(const QString &itemPath);
 //    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
 // operands. Missing parent folders of the target are created. To or from a
-// folder whose disk keeps no modes, none are copied, nor owners and groups:
-// files there keep theirs, and new ones get the user's default modes. The sizing pass
-// ends in "--stats --dry-run".
+// folder whose disk keeps no modes, no modes, owners or groups are copied:
+// the target's files keep theirs, and new ones get the umask's modes. With a
+// disk's coarse times, times a second apart count as the same. The sizing
+// pass ends in "--stats --dry-run".
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of
