@@ -64,11 +64,12 @@ void CopyEngine::leaveOutCaseTwins()
 {
     const QString home = SpecialFolders::home();
     for (qsizetype k = TmpPath.size() - 1; k >= 0; --k) {
-        const auto twins = CaseTwins::below(StandartMethods::AddFinFileAutoSave(home, TmpPath[k], false), twinsShown);
+        const auto twins =
+            CaseTwins::below(StandartMethods::AddFinFileAutoSave(home, TmpPath[k], false), twinsShown + 1);
         if (twins.isEmpty())
             continue;
-        QString pairs = quotedPairs(twins);
-        if (twins.size() >= twinsShown)
+        QString pairs = quotedPairs(twins.mid(0, twinsShown));
+        if (twins.size() > twinsShown)
             pairs += QStringLiteral(", ...");
         m_itemFailures.prepend(Strings::CaseTwinsStr().arg(TmpName[k], pairs));
         log(logValue(m_itemFailures.first()));

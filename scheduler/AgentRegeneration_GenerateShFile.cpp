@@ -85,11 +85,18 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
         const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
         entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
                         Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
-        if (const std::optional<DiskIdentity> &disk = destination.folderDisk) {
-            entries.last().folder = destination.destination->destinationRoot;
-            entries.last().disk = disk->identity;
-            entries.last().notOnDisk =
-                Strings::DiskNotThereStr().arg(SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0), disk->name);
+        if (const std::optional<DestinationDisks::Disk> &disk = destination.folderDisk) {
+            ScheduledCopyScript::Entry &added = entries.last();
+            added.folder = destination.destination->destinationRoot;
+            added.disk = disk->disk.identity;
+            added.notOnDisk =
+                Strings::DiskNotThereStr().arg(SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0), disk->disk.name);
+            if (disk->habits.foldsCase) {
+                const QString names = QStringLiteral("\x1f");
+                const QString text = Strings::CaseTwinsStr().arg(entry.section(QLatin1Char('/'), -1), names);
+                const qsizetype at = text.lastIndexOf(names);
+                added.caseTwins = {text.left(at), text.mid(at + names.size())};
+            }
         }
     }
     std::optional<ScheduledCopyScript::Notification> notification;

@@ -45,7 +45,7 @@ ProfileDestination folder(const QString &destText)
     run.keepsModes = disk->habits.keepsModes;
     run.coarseTimes = disk->habits.coarseTimes;
     ProfileDestination destination = reached(run);
-    destination.folderDisk = disk->disk;
+    destination.folderDisk = disk;
     return destination;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DiskIdentity.h"
+#include "DestinationDisks.h"
 #include "RsyncCommand.h"
 
 #include <QString>
@@ -23,7 +23,7 @@ struct ProfileDestination
     // The destination is a discovered computer that is not announced now.
     bool unannounced = false;
     // A folder's disk: the one of its last copy, or else the one it is on now.
-    std::optional<DiskIdentity> folderDisk = std::nullopt;
+    std::optional<DestinationDisks::Disk> folderDisk = std::nullopt;
 
     static ProfileDestination of(qint32 profile);
 };

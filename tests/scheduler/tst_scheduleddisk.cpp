@@ -1,6 +1,7 @@
-// A scheduled copy to a disk formatted for other systems, mounted through
-// FUSE, and the same script run once the disk is unmounted: it copies nothing
-// into the empty mount-point folder, says why and fails. Runs as root in a
+// A scheduled copy to an exFAT disk, mounted through FUSE: names that differ
+// only in case leave their entry out; and the same script run once the disk
+// is unmounted copies nothing into the empty mount-point folder, says why and
+// fails. Runs as root in a
 // mount namespace of its own (tests/support/in-own-mounts).
 
 #include "AgentRegeneration.h"
@@ -52,17 +53,26 @@ private slots:
         const QString usb = scene.home.home() + QStringLiteral("/../media/USB");
         QVERIFY2(disk.mount(usb), qPrintable(disk.error()));
         writeFile(scene.home.home() + QStringLiteral("/Documents/letter.txt"), "dear\n");
+        writeFile(scene.home.home() + QStringLiteral("/Reports/2026/Report.txt"), "the first\n");
+        writeFile(scene.home.home() + QStringLiteral("/Reports/2026/report.txt"), "the second\n");
         addProfile({.name = QStringLiteral("Daily"),
                     .kind = 1,
                     .dest = QStringLiteral("USB\\") + StandartMethods::Code(FolderReference::save(usb)),
-                    .foldersPath = QStringLiteral("Documents")});
+                    .foldersPath = QStringLiteral("Documents\\Reports")});
         AgentRegeneration regeneration(scene.app);
         const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
 
-        // On the disk: copied, no mode of this computer asked of it.
-        QCOMPARE(runScript(script), 0);
+        // On the disk: copied, no mode of this computer asked of it; the
+        // names that differ only in case are named, not merged, and fail the run.
+        QCOMPARE(runScript(script), 1);
         QCOMPARE(readFile(usb + QStringLiteral("/Documents/letter.txt")), QByteArray("dear\n"));
+        QVERIFY(!QFileInfo::exists(usb + QStringLiteral("/Reports")));
+        const QString twinsLog = QString::fromUtf8(readFile(todaysLog()));
+        QVERIFY2(twinsLog.contains(QLatin1String("\n\"Reports\" was not copied: "))
+                     && (twinsLog.contains(QLatin1String(": \"2026/Report.txt\" and \"2026/report.txt\". Rename"))
+                         || twinsLog.contains(QLatin1String(": \"2026/report.txt\" and \"2026/Report.txt\". Rename"))),
+                 qPrintable(twinsLog));
 
         QVERIFY(disk.unmount());
         QFile::remove(todaysLog());
