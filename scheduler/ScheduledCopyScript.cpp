@@ -1,10 +1,8 @@
 #include "ScheduledCopyScript.h"
 
 #include "ApplicationInfo.h"
-#include "DiskIdentity.h"
+#include "ScheduledDiskChecks.h"
 #include "ShellQuote.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -75,38 +73,6 @@ QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &ent
         + QLatin1Char('=') + ShellQuote::quoted(entry.skipped) + QStringLiteral("; skipped=1; fi\n");
 }
 
-// The entry's `line`, run only while its destination folder is on the disk it
-// should be on; otherwise the disk is not there: nothing is copied, the log
-// says why, and the run is marked as failed.
-QString onItsDisk(const QString &variable, const ScheduledCopyScript::Entry &entry, const QString &line)
-{
-    if (entry.disk.isEmpty() || entry.command.isEmpty())
-        return line;
-    return QStringLiteral("if [ \"$(brivel_disk ") + ShellQuote::quoted(entry.folder) + QStringLiteral(" | sed -n 1p)\" != ")
-        + ShellQuote::quoted(entry.disk) + QStringLiteral(" ]; then ") + variable + QLatin1Char('=')
-        + ShellQuote::quoted(entry.notOnDisk) + QStringLiteral("; skipped=1; else ") + line.chopped(1)
-        + QStringLiteral("; fi\n");
-}
-
-// The entry's `line`, run only when its source holds no names that differ
-// only in case, which its disk would hold as one; otherwise the log names
-// them and the run is marked as failed. The shell's awk folds the case of
-// ASCII letters only.
-QString withoutCaseTwins(const QString &variable, const ScheduledCopyScript::Entry &entry, const QString &line)
-{
-    if (!entry.caseTwins || entry.command.isEmpty() || entry.source.isEmpty() || entry.singleFile)
-        return line;
-    const QString pairs = QStringLiteral(
-        "{ sub(/^\\.\\//, \"\"); k = tolower($0); if (k in seen) { if (n < 5) printf \"%s\\\"%s\\\" and \\\"%s\\\"\", "
-        "(n ? \", \" : \"\"), seen[k], $0; n++ } else seen[k] = $0 } END { if (n > 5) printf \", ...\" }");
-    return QStringLiteral("brivel_twins=$(cd ") + ShellQuote::quoted(entry.source)
-        + QStringLiteral(" 2>/dev/null && find . -mindepth 1 -print | awk ") + ShellQuote::quoted(pairs)
-        + QStringLiteral("); if [ -n \"$brivel_twins\" ]; then ") + variable + QLatin1Char('=')
-        + ShellQuote::quoted(entry.caseTwins->first) + QStringLiteral("\"$brivel_twins\"")
-        + ShellQuote::quoted(entry.caseTwins->second) + QStringLiteral("; skipped=1; else ") + line.chopped(1)
-        + QStringLiteral("; fi\n");
-}
-
 } // namespace
 
 namespace ScheduledCopyScript {
@@ -114,11 +80,10 @@ namespace ScheduledCopyScript {
 QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification)
 {
     QString script = head + QStringLiteral("skipped=\n");
-    if (std::any_of(entries.cbegin(), entries.cend(), [](const Entry &entry) { return !entry.disk.isEmpty(); }))
-        script += DiskIdentity::shellFunction();
+    script += ScheduledDiskChecks::shellFunctions(entries);
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const QString variable = QStringLiteral("cmd") + QString::number(n);
-        script += onItsDisk(variable, entries[n], withoutCaseTwins(variable, entries[n], entryLine(variable, entries[n])));
+        script += ScheduledDiskChecks::guarded(variable, entries[n], entryLine(variable, entries[n]));
     }
     script += finishingText;
     script += logLine(entries.size(), logFolder);
