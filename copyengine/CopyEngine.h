@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CooperativeThread.h"
+#include "DiskIdentity.h"
+#include "FileSystemHabits.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -137,6 +139,17 @@ private:
     void runNextItem(bool remote);
     RsyncRun runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const;
     bool prepareFolderItem(qsizetype item);
+    // Before the first run to or from a folder: what its disk keeps, a
+    // question when it is not the disk of the folder's last copy (false when
+    // the user cancelled, which has ended the copy), and, on a disk that
+    // folds case, the items whose names would merge there left out.
+    bool checkFolderDisk();
+    bool sameDiskAsLastCopy();
+    void leaveOutCaseTwins();
+    // After the last real run to or from a folder.
+    void rememberFolderDisk();
+    // Ends the copy whose runs are done: completed, or failed when items were left out.
+    void finishRuns();
 
     // Reading a run's output.
     QStringList takeOutput(PtySession &shell);
@@ -172,6 +185,12 @@ private:
     Destination m_destination;
     // Per item of the work list, what its dry run would delete.
     QList<RsyncOutput::Deletions> m_deletions;
+    // Why items were left out of this copy.
+    QStringList m_itemFailures;
+    // A folder destination's disk, found before its first run.
+    bool m_folderChecked = false;
+    FileSystemHabits m_folderHabits;
+    std::optional<DiskIdentity> m_folderDisk;
     OutputRecords m_records;
     // Numbers the copies; each run remembers the copy it belongs to, so that
     // events of a stopped or earlier copy are set aside.

@@ -48,6 +48,8 @@ bool CopyEngine::startCopy()
     m_host.refreshBottombar();
     log(QStringLiteral("Starting copy"));
     buildWorkList();
+    m_itemFailures.clear();
+    m_folderChecked = false;
     return recordDestination() && refuseCollidingItems() && refuseMissingSources();
 }
 

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -36,8 +37,11 @@ void CopyEngine::FolderCopyThread_Run()
         refuse(Strings::TheFileDoesntSeemsToExistStr().replace(QLatin1String("xxx"), m_destination.folderName));
         return;
     }
-    if (refuseOverlap(DossierDistantPath, m_destination.folderName, true))
-        LocalArchive();
+    if (!refuseOverlap(DossierDistantPath, m_destination.folderName, true))
+        return;
+    if (!std::exchange(m_folderChecked, true) && !checkFolderDisk())
+        return;
+    LocalArchive();
 }
 
 void CopyEngine::LocalArchive()

@@ -5,6 +5,7 @@
 #include "App.h"
 #include "DestKind.h"
 #include "LogValue.h"
+#include "Prompt.h"
 #include "ShellQuote.h"
 #include "SpecialFolders.h"
 #include "Strings.h"
@@ -40,7 +41,9 @@ void CopyEngine::runNextItem(bool remote)
     const qsizetype item = started.indexOf(false);
     if (item < 0) {
         log(remote ? QStringLiteral("Quit CopyAll") : QStringLiteral("Quit CopyAllLocal"));
-        FinSync(true);
+        if (!dryRun && IndexAtCopyStart == DestKindFolder)
+            rememberFolderDisk();
+        finishRuns();
         return;
     }
 
@@ -67,6 +70,17 @@ void CopyEngine::runNextItem(bool remote)
     started[item] = true;
 }
 
+void CopyEngine::finishRuns()
+{
+    if (m_itemFailures.isEmpty()) {
+        FinSync(true);
+        return;
+    }
+    const QString message = m_itemFailures.join(QStringLiteral("\n\n"));
+    prompt().message(message);
+    abandon(Strings::SomeErrorsOccuredStr(), logValue(message));
+}
+
 RsyncRun CopyEngine::runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const
 {
     RsyncRun run;
@@ -85,6 +99,8 @@ RsyncRun CopyEngine::runOf(qsizetype item, bool remote, const QProcessEnvironmen
         run.remoteShell = RsyncCommand::interactiveSudo(UserName);
     } else {
         run.kind = DestKindFolder;
+        run.keepsModes = m_folderHabits.keepsModes;
+        run.coarseTimes = m_folderHabits.coarseTimes;
     }
     return run;
 }

@@ -488,4 +488,32 @@ QString FolderNameNotUtf8Str()
                          "among the sources. Rename the folder and add it again.");
 }
 
+QString CaseTwinsStr()
+{
+    return localizedText("Strings.CaseTwinsStr",
+                         "\"%1\" was not copied: the disk of the destination folder does not tell capital and small "
+                         "letters apart, so these names, which differ only in case, would be one file there: %2. "
+                         "Rename one of each pair and copy again.");
+}
+
+QString DiskNotConnectedStr()
+{
+    return localizedText("Strings.DiskNotConnectedStr",
+                         "The folder \"%1\" was on the disk \"%2\" at its last copy, and now it is on another "
+                         "disk. Is \"%2\" connected?\n\nIf it is not, the copy would go to the empty folder left in "
+                         "its place.");
+}
+
+QString CopyAnywayStr()
+{
+    return localizedText("Strings.CopyAnywayStr", "Copy Anyway");
+}
+
+QString DiskNotThereStr()
+{
+    return localizedText("Strings.DiskNotThereStr",
+                         "Nothing was copied: the folder \"%1\" is not on the disk \"%2\" of its last copy. Is "
+                         "\"%2\" connected?");
+}
+
 } // namespace Strings

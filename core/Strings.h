@@ -107,4 +107,10 @@ QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();
 QString FolderNameNotUtf8Str();      // %1 the folder
 
+// Copies to and from disks formatted for other systems, and a disk that is not there.
+QString CaseTwinsStr();              // %1 the item, %2 the names, quoted in pairs
+QString DiskNotConnectedStr();       // %1 the folder, %2 the disk of its last copy
+QString CopyAnywayStr();
+QString DiskNotThereStr();           // %1 the folder, %2 the disk of its last copy
+
 } // namespace Strings

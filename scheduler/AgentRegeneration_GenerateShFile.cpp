@@ -8,6 +8,7 @@
 #include "Prompt.h"
 #include "RsyncCommand.h"
 #include "ScheduledCopyScript.h"
+#include "ScheduledDiskChecks.h"
 #include "SpecialFolders.h"
 #include "StandartMethods.h"
 #include "Strings.h"
@@ -85,6 +86,9 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
         const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
         entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
                         Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
+        if (destination.folderDisk)
+            ScheduledDiskChecks::describe(entries.last(), *destination.folderDisk, destination.destination->destinationRoot,
+                                          SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0), entry);
     }
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)

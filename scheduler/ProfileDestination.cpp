@@ -2,6 +2,7 @@
 
 #include "ComputerAddress.h"
 #include "DestKind.h"
+#include "DestinationDisks.h"
 #include "FolderReference.h"
 #include "LogValue.h"
 #include "MainWindowServices.h"
@@ -38,7 +39,14 @@ ProfileDestination folder(const QString &destText)
     RsyncRun run;
     run.kind = DestKindFolder;
     run.destinationRoot = path;
-    return reached(run);
+    const std::optional<DestinationDisks::Disk> disk = DestinationDisks::rememberedOrNow(path);
+    if (!disk)
+        return reached(run);
+    run.keepsModes = disk->habits.keepsModes;
+    run.coarseTimes = disk->habits.coarseTimes;
+    ProfileDestination destination = reached(run);
+    destination.folderDisk = disk;
+    return destination;
 }
 
 // The address of the discovered computer of that service name, as the main

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DestinationDisks.h"
 #include "RsyncCommand.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct ProfileDestination
     QString whyNone;
     // The destination is a discovered computer that is not announced now.
     bool unannounced = false;
+    // A folder's disk: the one of its last copy, or else the one it is on now.
+    std::optional<DestinationDisks::Disk> folderDisk = std::nullopt;
 
     static ProfileDestination of(qint32 profile);
 };

@@ -1,6 +1,7 @@
 #include "ScheduledCopyScript.h"
 
 #include "ApplicationInfo.h"
+#include "ScheduledDiskChecks.h"
 #include "ShellQuote.h"
 
 namespace {
@@ -79,8 +80,11 @@ namespace ScheduledCopyScript {
 QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification)
 {
     QString script = head + QStringLiteral("skipped=\n");
-    for (qsizetype n = 0; n < entries.size(); ++n)
-        script += entryLine(QStringLiteral("cmd") + QString::number(n), entries[n]);
+    script += ScheduledDiskChecks::shellFunctions(entries);
+    for (qsizetype n = 0; n < entries.size(); ++n) {
+        const QString variable = QStringLiteral("cmd") + QString::number(n);
+        script += ScheduledDiskChecks::guarded(variable, entries[n], entryLine(variable, entries[n]));
+    }
     script += finishingText;
     script += logLine(entries.size(), logFolder);
     if (notification) {

@@ -22,6 +22,14 @@ struct Entry
     QString source;
     bool singleFile = false;
     QString skipped;         // the log's line in place of the output when the check fails
+    // A folder destination and the identity of the disk it must be on
+    // (DiskIdentity), checked first; empty: not checked.
+    QString folder = {};
+    QString disk = {};
+    QString notOnDisk = {};  // the log's line in place of the output when it is not
+    // On a disk that folds case: the log's line, before and after the names,
+    // when the source holds names that differ only in case.
+    std::optional<std::pair<QString, QString>> caseTwins = std::nullopt;
 };
 
 // The notification's texts: the copy completed, or an entry was skipped.

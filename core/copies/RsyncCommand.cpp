@@ -97,6 +97,13 @@ QStringList arguments(const RsyncRun &run)
     // way leaves the target's earlier files in place.
     QStringList arguments{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
                           QStringLiteral("--progress"), QStringLiteral("--mkpath")};
+    if (!run.keepsModes) {
+        // Given as 0777 and 0666, a new file's modes are what the umask leaves.
+        arguments << QStringLiteral("--no-perms") << QStringLiteral("--no-owner") << QStringLiteral("--no-group")
+                  << QStringLiteral("--chmod=D777,F666");
+    }
+    if (run.coarseTimes)
+        arguments << QStringLiteral("--modify-window=1");
     if (run.kind == DestKindComputer || run.kind == DestKindUserAccount)
         arguments << QStringLiteral("-e") << run.remoteShell;
     // sudo runs the other side with no shell that would undo rsync's escapes

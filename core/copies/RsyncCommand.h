@@ -18,6 +18,9 @@ struct RsyncRun
     QString remoteAddress;        // computer: its address
     QString remoteShell;          // computer and user account: rsync's remote shell
     bool dryRun = false;          // the sizing pass
+    // folder: what the disk of the chosen folder keeps
+    bool keepsModes = true;       // false: no modes, owners or groups go either way
+    bool coarseTimes = false;     // times within a second of each other are the same
 };
 
 namespace RsyncCommand {
@@ -39,8 +42,11 @@ bool isSingleFile(const QString &itemPath);
 //    "~/" when it starts with a "~" itself; an IPv6 address is written in
 //    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
-// operands. Missing parent folders of the target are created. The sizing pass
-// ends in "--stats --dry-run".
+// operands. Missing parent folders of the target are created. To or from a
+// folder whose disk keeps no modes, no modes, owners or groups are copied:
+// the target's files keep theirs, and new ones get the umask's modes. With a
+// disk's coarse times, times a second apart count as the same. The sizing
+// pass ends in "--stats --dry-run".
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of

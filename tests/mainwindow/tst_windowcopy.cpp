@@ -1,6 +1,7 @@
 // Copies to a destination folder started from the main window's own action
 // bar, as a user starts them, with the real rsync in a temporary home.
 #include "F_Princ.h"
+#include "ForeignDisk.h"
 #include "FolderReference.h"
 #include "RecordingPrompt.h"
 #include "ProgressScale.h"
@@ -25,6 +26,7 @@ private slots:
     void archiveBuiltInApplications();
     void failedArchiveShowsWhy();
     void destinationInsideSourceRefused();
+    void foreignDiskThroughTheWindow();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -183,6 +185,53 @@ void TestWindowCopy::destinationInsideSourceRefused()
     QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
     QVERIFY(QDir(backup).isEmpty());
     QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
+}
+
+// An exFAT disk mounted through FUSE: names that differ only in case are
+// refused by name; once the disk is unmounted, the Archive asks whether it
+// is connected, and Cancel leaves its empty mount-point folder empty. Runs as
+// root in a mount namespace of its own (tests/support/in-own-mounts).
+void TestWindowCopy::foreignDiskThroughTheWindow()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    ForeignDisk disk(ForeignDisk::Format::ExFat, scene.home.home() + QStringLiteral("/../disk.img"));
+    const QString usb = QDir::cleanPath(scene.home.home() + QStringLiteral("/../media/USB"));
+    QVERIFY2(disk.mount(usb), qPrintable(disk.error()));
+    app.DestFoldersNames = {QStringLiteral("USB")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(usb))};
+    writeFile(scene.local + QStringLiteral("/Day 1.jpg"), "another photo");
+    // exFAT holds no name with a double quote.
+    QVERIFY(QFile::rename(scene.local + QStringLiteral("/notes/it's \"here\" $HOME.txt"),
+                          scene.local + QStringLiteral("/notes/it's here.txt")));
+    class F_Princ &window = *scene.window;
+    const CopyEngine &engine = scene.engine();
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    RecordingPrompt prompts;
+
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.messages.size(), 1);
+    QVERIFY2(prompts.messages[0].startsWith(QLatin1String("\"Trip photos\" was not copied"))
+                 && prompts.messages[0].contains(QLatin1String("\"Day 1.jpg\" and \"day 1.jpg\"")),
+             qPrintable(prompts.messages[0]));
+    QCOMPARE(engine.StatusValue, Strings::SomeErrorsOccuredStr());
+    QVERIFY(!QFileInfo::exists(usb + QStringLiteral("/Trip photos")));
+
+    QVERIFY(QFile::remove(scene.local + QStringLiteral("/Day 1.jpg")));
+    clickCopyButton(window, Button::Right);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(filesOf(usb + QStringLiteral("/Trip photos")), filesOf(scene.local));
+
+    QVERIFY(disk.unmount());
+    clickCopyButton(window, Button::Right);
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.questions.size(), 1);
+    QVERIFY2(prompts.questions[0].contains(QLatin1String("Is \"USB\" connected?")), qPrintable(prompts.questions[0]));
+    QCOMPARE(engine.StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(QDir(usb).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestWindowCopy)

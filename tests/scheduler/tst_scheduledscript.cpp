@@ -3,6 +3,7 @@
 // day's log, the notification at the end.
 
 #include "AgentRegeneration.h"
+#include "DiskIdentity.h"
 #include "FolderReference.h"
 #include "LogFolder.h"
 #include "ScheduledCopyScript.h"
@@ -143,24 +144,34 @@ private slots:
             + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '--mkpath' '");
         const QString h = scene.home.home();
         const QString d = profile.destination;
+        // Each entry runs while the folder is on the disk it is on now.
+        const std::optional<DiskIdentity> disk = DiskIdentity::of(d);
+        QVERIFY(disk);
+        const auto onDisk = [&](int n, const QString &line) {
+            return "if [ \"$(brivel_disk '" + d + "' | sed -n 1p)\" != '" + disk->identity + "' ]; then cmd"
+                + QString::number(n) + "='Nothing was copied: the folder \"Backup disk\" is not on the disk \""
+                + disk->name + "\" of its last copy. Is \"" + disk->name + "\" connected?'; skipped=1; else " + line
+                + "; fi\n";
+        };
         QCOMPARE(QString::fromUtf8(readFile(script)),
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
                  "skipped=\n"
-                 "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
+                 + DiskIdentity::shellFunction()
+                 + onDisk(0, "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
                  "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
                  "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
-                 "if [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
+                 "skipped=1; fi")
+                 + onDisk(1, "if [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
                  "then cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist'); "
                  "else cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
-                 "if [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
+                 "skipped=1; fi")
+                 + onDisk(2, "if [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
                  "then cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/'); "
                  "else cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
-                 "str2=\"\\nScheduled copy finished :\"$(date)\n"
+                 "skipped=1; fi")
+                 + "str2=\"\\nScheduled copy finished :\"$(date)\n"
                  "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
                      + LogFolder() + "/'\"$date\"\n"
                  + end);

@@ -54,6 +54,8 @@ class TestRsyncCommand : public QObject
 private slots:
     void arguments_data();
     void arguments();
+    void diskHabits_data();
+    void diskHabits();
     void ipv6Literals_data();
     void ipv6Literals();
     void scheduledArguments_data();
@@ -198,6 +200,33 @@ void TestRsyncCommand::arguments()
         run.remoteShell = Sudo;
     }
     QCOMPARE(RsyncCommand::arguments(run), expected);
+}
+
+// To and from a disk that keeps no modes, none go either way, nor owners and
+// groups, and new files get the umask's modes; times 2 seconds apart match.
+void TestRsyncCommand::diskHabits_data()
+{
+    QTest::addColumn<bool>("keepsModes");
+    QTest::addColumn<bool>("coarseTimes");
+    QTest::addColumn<QStringList>("more");
+    const QStringList noModes{QStringLiteral("--no-perms"), QStringLiteral("--no-owner"), QStringLiteral("--no-group"),
+                              QStringLiteral("--chmod=D777,F666")};
+    QTest::newRow("keeps everything") << true << false << QStringList();
+    QTest::newRow("no modes") << false << false << noModes;
+    QTest::newRow("no modes, 2-second times") << false << true << noModes + QStringList{QStringLiteral("--modify-window=1")};
+}
+
+void TestRsyncCommand::diskHabits()
+{
+    QFETCH(bool, keepsModes);
+    QFETCH(bool, coarseTimes);
+    QFETCH(QStringList, more);
+    RsyncRun run = scheduledRun(QStringLiteral("folder"), QStringLiteral("Documents"));
+    run.toThisComputer = true;
+    run.keepsModes = keepsModes;
+    run.coarseTimes = coarseTimes;
+    QCOMPARE(RsyncCommand::arguments(run),
+             options(more + QStringList{QStringLiteral("/backup/Macs/Documents/"), QStringLiteral("/home/u/Documents/")}));
 }
 
 // rsync reads "user@host:path" up to the first colon, and "host::" as a
