@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CooperativeThread.h"
+#include "DestinationLock.h"
+#include "FolderIdentity.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -11,6 +13,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
 
 class App;
 class CopyEngineHost;
@@ -102,6 +108,11 @@ public:
     CooperativeThread FolderCopyThread;
     CooperativeThread NetworkCopyThread;
 
+signals:
+    // The run of `item` in the current phase is about to start (the checks
+    // of a real run come after): what it finds may still change.
+    void runStarting(qsizetype item, bool dryRun);
+
 private:
     // The destination as it was when the copy started.
     struct Destination
@@ -136,6 +147,26 @@ private:
     // The step of CopyAll and CopyAllLocal.
     void runNextItem(bool remote);
     RsyncRun runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const;
+
+    // What a real run may do: only what its dry run saw.
+    // The item's folders here and, for a folder copy, at the destination.
+    struct ItemFolders
+    {
+        QString here;
+        QString there;
+        std::optional<FolderIdentity> hereIdentity;
+        std::optional<FolderIdentity> thereIdentity;
+    };
+    ItemFolders itemFolders(qsizetype item) const;
+    // Before the item's real run: false, the copy ended naming the item, when
+    // its folders are not those its dry run saw, or its source has emptied since.
+    bool itemAsPrepared(qsizetype item);
+    // The file of rules that lets the item's real run delete only what its dry
+    // run listed; empty, the copy ended, when it cannot be written.
+    QString deletionRulesOf(qsizetype item);
+    // Takes the lock of the destination of `run` for this copy, once; false,
+    // the copy ended saying so, when another copy holds it.
+    bool holdDestination(const RsyncRun &run);
     bool prepareFolderItem(qsizetype item);
 
     // Reading a run's output.
@@ -172,6 +203,11 @@ private:
     Destination m_destination;
     // Per item of the work list, what its dry run would delete.
     QList<RsyncOutput::Deletions> m_deletions;
+    // Per item of the work list, its folders as its dry run found them.
+    QList<ItemFolders> m_itemFolders;
+    // The deletion rules of the current real run.
+    std::unique_ptr<QTemporaryFile> m_deletionRules;
+    DestinationLock m_destinationLock;
     OutputRecords m_records;
     // Numbers the copies; each run remembers the copy it belongs to, so that
     // events of a stopped or earlier copy are set aside.

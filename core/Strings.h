@@ -107,4 +107,11 @@ QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();
 QString FolderNameNotUtf8Str();      // %1 the folder
 
+// A copy's real run that would no longer copy what its dry run saw, and a
+// destination that another copy is using.
+QString ItemFolderChangedStr();      // %1 the item, %2 its folder
+QString SourceEmptiedStr();          // %1 the item, %2 its folder
+QString DestinationBusyStr();        // %1 the destination
+QString ScheduledDestinationBusyStr(); // %1 the destination, %2 minutes waited
+
 } // namespace Strings

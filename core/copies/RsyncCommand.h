@@ -18,9 +18,17 @@ struct RsyncRun
     QString remoteAddress;        // computer: its address
     QString remoteShell;          // computer and user account: rsync's remote shell
     bool dryRun = false;          // the sizing pass
+    // A real run after its sizing pass: the file of rules (DeletionRules) that
+    // lets it delete only what that pass listed. Empty: no rules.
+    QString deletionRules;
 };
 
 namespace RsyncCommand {
+
+// The sizing pass writes a record of each file in its own format, starting
+// with this marker: rsync writes a line feed in a name escaped, so no name
+// can start a line, and rsync starts none of its own lines so.
+inline constexpr char RecordMarker[] = "::brivel:: ";
 
 // An item ending in ".plist" is a single file; every other item is a folder.
 bool isSingleFile(const QString &itemPath);
@@ -40,7 +48,9 @@ bool isSingleFile(const QString &itemPath);
 //    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
 // operands. Missing parent folders of the target are created. The sizing pass
-// ends in "--stats --dry-run".
+// ends in the record format, "--stats --dry-run"; a run with deletion rules
+// reads them from their file ("--from0", "--filter=merge <file>"), which the
+// local rsync reads and passes to the receiving side.
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of
