@@ -104,6 +104,8 @@ class TestRealRuns : public QObject
 private slots:
     void onlyListedDeletions_data();
     void onlyListedDeletions();
+    void rulesMatchOnlyTheirNames_data();
+    void rulesMatchOnlyTheirNames();
     void itemsAsPrepared_data();
     void itemsAsPrepared();
     void busyDestinationRefused_data();
@@ -173,6 +175,67 @@ void TestRealRuns::onlyListedDeletions()
     }
     QCOMPARE(readFile(copy.inHome(first + QStringLiteral("/a.txt"))), QByteArray("a\n"));
     QCOMPARE(readFile(copy.inHome(second + QStringLiteral("/b.txt"))), QByteArray("b\n"));
+}
+
+void TestRealRuns::rulesMatchOnlyTheirNames_data()
+{
+    QTest::addColumn<qint32>("kind");
+    for (const qint32 kind : {DestKindFolder, DestKindComputer, DestKindUserAccount})
+        QTest::newRow(kindName(kind)) << kind;
+}
+
+// An Archive after files were deleted here deletes them at the backup, and
+// only them: the rules reach the receiving side (there), name each deleted
+// file and folder exactly, and protect files that their names would match
+// as patterns, which vanish here between the dry run and the real run.
+void TestRealRuns::rulesMatchOnlyTheirNames()
+{
+    QFETCH(qint32, kind);
+    CopyFixture copy;
+    KindScene scene(copy, kind);
+    if (QTest::currentTestFailed())
+        return;
+    const QString item = uniqueFolder(copy) + QStringLiteral("/Docs");
+    const auto cleanRemote = qScopeGuard([&] {
+        if (kind == DestKindComputer)
+            QDir(scene.root + QLatin1Char('/') + item.section(QLatin1Char('/'), 0, 0)).removeRecursively();
+    });
+    const QStringList deleted{QStringLiteral("a*b"), QStringLiteral("q?"), QStringLiteral("[ab]"),
+                              QStringLiteral("w\\*"), QStringLiteral(" lead and trail "), QStringLiteral("line\nfeed"),
+                              QStringLiteral("deleting IMPORTANT.doc"), QStringLiteral("old [1]/in it.txt")};
+    // What the names above match as patterns, or read as a record.
+    const QStringList lookalikes{QStringLiteral("aZb"), QStringLiteral("qZ"), QStringLiteral("a"), QStringLiteral("w*"),
+                                 QStringLiteral("old 1/x.txt"), QStringLiteral("IMPORTANT.doc")};
+    const QString here = copy.inHome(item);
+    for (const QString &name : deleted + lookalikes + QStringList{QStringLiteral("keep.txt")})
+        writeFile(here + QLatin1Char('/') + name, name.toUtf8());
+    copy.addFolder(QStringLiteral("Docs"), item);
+    QVERIFY(scene.copyNow(false));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    const QString backup = scene.backupOf(item);
+    QCOMPARE(filesOf(backup), filesOf(here));
+
+    for (const QString &name : deleted)
+        QVERIFY(QFile::remove(here + QLatin1Char('/') + name));
+    QVERIFY(QDir(here).rmdir(QStringLiteral("old [1]")));
+    const QString away = copy.inHome(QStringLiteral("Away"));
+    copy.whileAsking = [&] {
+        for (const QString &name : lookalikes) {
+            QVERIFY(QDir().mkpath(QFileInfo(away + QLatin1Char('/') + name).path()));
+            QVERIFY(QFile::rename(here + QLatin1Char('/') + name, away + QLatin1Char('/') + name));
+        }
+    };
+    QVERIFY(scene.copyNow(false));
+
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QCOMPARE(copy.questions.size(), 1);
+    QVERIFY2(copy.questions[0].contains(QLatin1String("Files to delete: 8\nFolders to delete: 1\n")),
+             qPrintable(copy.questions[0]));
+    QMap<QString, QByteArray> kept;
+    for (const QString &name : lookalikes + QStringList{QStringLiteral("keep.txt")})
+        kept.insert(name, name.toUtf8());
+    QCOMPARE(filesOf(backup), kept);
+    QVERIFY(!QFileInfo::exists(backup + QStringLiteral("/old [1]")));
 }
 
 namespace {
