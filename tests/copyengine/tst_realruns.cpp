@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
 
 #include <pwd.h>
@@ -348,9 +349,9 @@ void TestRealRuns::busyDestinationRefused_data()
         QTest::newRow(kindName(kind)) << kind;
 }
 
-// While another copy to the destination runs (a scheduled one, which holds
-// the same lock), a copy there says so and does not start; once it has
-// ended, the copy runs.
+// While another copy to the destination runs (a scheduled one, whose script
+// holds the destination's lock), a copy there says so and does not start;
+// once that one has ended, the copy runs.
 void TestRealRuns::busyDestinationRefused()
 {
     QFETCH(qint32, kind);
@@ -370,8 +371,13 @@ void TestRealRuns::busyDestinationRefused()
     destination.destinationRoot = scene.root;
     destination.remoteUser = scene.account;
     destination.remoteAddress = QStringLiteral("127.0.0.1");
-    DestinationLock running;
-    QVERIFY(running.tryLock(DestinationLock::keyOf(destination)));
+    // A scheduled copy's script holds the lock with flock(1) until its copy ends.
+    const QString lock = DestinationLock::filePath(DestinationLock::keyOf(destination));
+    QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+    QProcess running;
+    running.start(QStringLiteral("flock"), {lock, QStringLiteral("-c"), QStringLiteral("echo locked; exec cat")});
+    QVERIFY(running.waitForReadyRead(20000));
+    QCOMPARE(running.readAllStandardOutput(), QByteArray("locked\n"));
 
     QVERIFY(scene.copyNow(false));
     const QString name = kind == DestKindFolder ? QStringLiteral("Backup")
@@ -382,7 +388,8 @@ void TestRealRuns::busyDestinationRefused()
     QCOMPARE(copy.messages().filter(QStringLiteral("The command is: ")), QStringList());
     QVERIFY(!QFile::exists(scene.backupOf(top + QStringLiteral("/Docs")) + QStringLiteral("/a.txt")));
 
-    running.unlock();
+    running.closeWriteChannel();
+    QVERIFY(running.waitForFinished(20000));
     QVERIFY(scene.copyNow(false));
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     QCOMPARE(readFile(scene.backupOf(top + QStringLiteral("/Docs")) + QStringLiteral("/a.txt")), QByteArray("a\n"));
