@@ -149,7 +149,8 @@ private:
     RsyncRun runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const;
 
     // What a real run may do: only what its dry run saw.
-    // The item's folders here and, for a folder copy, at the destination.
+    // The item's folders here and, for a folder copy, at the destination (for
+    // a single file, the folders it lies in).
     struct ItemFolders
     {
         QString here;

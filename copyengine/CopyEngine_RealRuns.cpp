@@ -7,6 +7,7 @@
 #include "DeletionRules.h"
 #include "DestKind.h"
 #include "LogValue.h"
+#include "RsyncCommand.h"
 #include "SpecialFolders.h"
 #include "StandartMethods.h"
 #include "Strings.h"
@@ -27,11 +28,15 @@ bool isEmptyFolder(const QString &path)
 
 CopyEngine::ItemFolders CopyEngine::itemFolders(qsizetype item) const
 {
+    // A single file is saved anew under its name by the programs that write
+    // it: the folder it lies in is what must stay the same.
+    const bool singleFile = RsyncCommand::isSingleFile(TmpPath[item]);
+    const auto folderOf = [singleFile](const QString &path) { return singleFile ? QFileInfo(path).path() : path; };
     ItemFolders folders;
-    folders.here = StandartMethods::AddFinFileAutoSave(SpecialFolders::home(), TmpPath[item], false);
+    folders.here = folderOf(StandartMethods::AddFinFileAutoSave(SpecialFolders::home(), TmpPath[item], false));
     // At a computer or in another account the folders are not this user's to look at.
     if (IndexAtCopyStart == DestKindFolder)
-        folders.there = StandartMethods::AddFinFileAutoSave(DossierDistantPath, TmpPath[item], true);
+        folders.there = folderOf(StandartMethods::AddFinFileAutoSave(DossierDistantPath, TmpPath[item], true));
     folders.hereIdentity = FolderIdentity::of(folders.here);
     if (!folders.there.isEmpty())
         folders.thereIdentity = FolderIdentity::of(folders.there);

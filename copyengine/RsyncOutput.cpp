@@ -173,7 +173,6 @@ SummaryCount summaryCount(QStringView output, qsizetype at, QLatin1String marker
     return count;
 }
 
-// The name of a "deleting " record; none for any other record.
 // A name as rsync writes it: every byte it would not print (a control
 // character, a byte of a non-ASCII character, a "\" that would look like such
 // an escape) as "\#" and three octal digits.
@@ -326,7 +325,7 @@ Deletions deletions(const QString &output)
             return found;
     }
     // Records end at a carriage return or a line feed, whichever the terminal gives.
-    for (QStringView record : QStringView(output).tokenize(CR)) {
+    for (const QStringView record : QStringView(output).tokenize(CR)) {
         for (const QStringView line : record.tokenize(QLatin1Char('\n'))) {
             const std::optional<QString> name = deletedName(line);
             if (!name)

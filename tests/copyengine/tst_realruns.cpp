@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <cstdio>
 #include <pwd.h>
 
 namespace {
@@ -248,6 +249,7 @@ enum class Change {
     DestinationOtherDisk,  // another disk at the destination's path, with files of its own
     BackupOtherDisk,       // a Restore's backup replaced by another disk's
     FileAwayForAMoment,    // a file renamed away during the run, and back after it
+    SingleFileSavedAnew,   // a single-file item saved anew (a new file renamed over it)
 };
 
 } // namespace
@@ -270,6 +272,7 @@ void TestRealRuns::itemsAsPrepared_data()
         << Change::BackupOtherDisk << true
         << Strings::ItemFolderChangedStr().arg(QStringLiteral("First"), QStringLiteral("<destination>/First"));
     QTest::newRow("archive, a file away for a moment") << Change::FileAwayForAMoment << false << QString();
+    QTest::newRow("archive, a single file saved anew") << Change::SingleFileSavedAnew << false << QString();
 }
 
 // An Archive or Restore of two folders after an earlier Archive: when an
@@ -287,6 +290,11 @@ void TestRealRuns::itemsAsPrepared()
     writeFile(copy.inHome(QStringLiteral("Docs/Second/b.txt")), "b\n");
     copy.addFolder(QStringLiteral("First"), QStringLiteral("Docs/First"));
     copy.addFolder(QStringLiteral("Second"), QStringLiteral("Docs/Second"));
+    const QString plist = copy.inHome(QStringLiteral("Library/Preferences/com.example.app.plist"));
+    if (change == Change::SingleFileSavedAnew) {
+        writeFile(plist, "<plist/>\n");
+        copy.addApplication(QStringLiteral("Example"), QStringLiteral("Library/Preferences/com.example.app.plist"));
+    }
     QVERIFY(copy.copy(false, copyTimeout));
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
     const QMap<QString, QByteArray> home = filesOf(copy.inHome(QStringLiteral("Docs")));
@@ -308,6 +316,11 @@ void TestRealRuns::itemsAsPrepared()
             QVERIFY(QDir().rename(root, root + QStringLiteral(" (away)")));
             for (auto file = otherDisk.cbegin(); file != otherDisk.cend(); ++file)
                 writeFile(root + QLatin1Char('/') + file.key(), file.value());
+        } else if (item == 0 && change == Change::SingleFileSavedAnew) {
+            writeFile(plist + QStringLiteral(".new"), "<plist saved/>\n");
+            QVERIFY(::rename(QFile::encodeName(plist + QStringLiteral(".new")).constData(),
+                             QFile::encodeName(plist).constData())
+                    == 0);
         } else if (item == 0 && change == Change::FileAwayForAMoment) {
             QVERIFY(QFile::rename(copy.inHome(QStringLiteral("Docs/First/a.txt")), moved));
         }
@@ -338,6 +351,9 @@ void TestRealRuns::itemsAsPrepared()
     case Change::FileAwayForAMoment:
         QVERIFY(QFile::rename(moved, copy.inHome(QStringLiteral("Docs/First/a.txt"))));
         QCOMPARE(readFile(root + QStringLiteral("/First/a.txt")), QByteArray("a\n"));
+        break;
+    case Change::SingleFileSavedAnew:
+        QCOMPARE(readFile(root + QStringLiteral("/com.example.app.plist")), QByteArray("<plist saved/>\n"));
         break;
     }
 }
