@@ -84,6 +84,8 @@ void CopyEngine::FinSync(bool ok)
     m_host.cleanDiscoveredComputers();
     ShellSync2.Close();
     DryShell.Close();
+    m_destinationLock.unlock();
+    m_deletionRules.reset();
     m_host.setProgressVisible(false);
     m_host.setProgressMaximum(0);
     m_host.setProgressValue(0);

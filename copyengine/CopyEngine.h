@@ -3,6 +3,8 @@
 #include "CooperativeThread.h"
 #include "DiskIdentity.h"
 #include "FileSystemHabits.h"
+#include "DestinationLock.h"
+#include "FolderIdentity.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -13,6 +15,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <memory>
+#include <optional>
 
 class App;
 class CopyEngineHost;
@@ -104,6 +110,11 @@ public:
     CooperativeThread FolderCopyThread;
     CooperativeThread NetworkCopyThread;
 
+signals:
+    // The run of `item` in the current phase is about to start (the checks
+    // of a real run come after): what it finds may still change.
+    void runStarting(qsizetype item, bool dryRun);
+
 private:
     // The destination as it was when the copy started.
     struct Destination
@@ -138,6 +149,27 @@ private:
     // The step of CopyAll and CopyAllLocal.
     void runNextItem(bool remote);
     RsyncRun runOf(qsizetype item, bool remote, const QProcessEnvironment &environment) const;
+
+    // What a real run may do: only what its dry run saw.
+    // The item's folders here and, for a folder copy, at the destination (for
+    // a single file, the folders it lies in).
+    struct ItemFolders
+    {
+        QString here;
+        QString there;
+        std::optional<FolderIdentity> hereIdentity;
+        std::optional<FolderIdentity> thereIdentity;
+    };
+    ItemFolders itemFolders(qsizetype item) const;
+    // Before the item's real run: false, the copy ended naming the item, when
+    // its folders are not those its dry run saw, or its source has emptied since.
+    bool itemAsPrepared(qsizetype item);
+    // The file of rules that lets the item's real run delete only what its dry
+    // run listed; empty, the copy ended, when it cannot be written.
+    QString deletionRulesOf(qsizetype item);
+    // Takes the lock of the destination of `run` for this copy, once; false,
+    // the copy ended saying so, when another copy holds it.
+    bool holdDestination(const RsyncRun &run);
     bool prepareFolderItem(qsizetype item);
     // Before the first run to or from a folder: what its disk keeps, a
     // question when it is not the disk of the folder's last copy (false when
@@ -191,6 +223,11 @@ private:
     bool m_folderChecked = false;
     FileSystemHabits m_folderHabits;
     std::optional<DiskIdentity> m_folderDisk;
+    // Per item of the work list, its folders as its dry run found them.
+    QList<ItemFolders> m_itemFolders;
+    // The deletion rules of the current real run.
+    std::unique_ptr<QTemporaryFile> m_deletionRules;
+    DestinationLock m_destinationLock;
     OutputRecords m_records;
     // Numbers the copies; each run remembers the copy it belongs to, so that
     // events of a stopped or earlier copy are set aside.

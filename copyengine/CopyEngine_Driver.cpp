@@ -72,6 +72,7 @@ void CopyEngine::buildWorkList()
     AppPrepared = QList<bool>(TmpPath.size(), false);
     AppDone = AppPrepared;
     m_deletions = QList<RsyncOutput::Deletions>(TmpPath.size());
+    m_itemFolders = QList<ItemFolders>(TmpPath.size());
 }
 
 bool CopyEngine::recordDestination()

@@ -59,7 +59,7 @@ bool CopyEngine::refuseOverlap(const QString &destination, const QString &destin
 void CopyEngine::keepDeletions(const QString &output)
 {
     // The dry run that has just ended is the last one started.
-    m_deletions[AppPrepared.lastIndexOf(true)] = RsyncOutput::deletions(output, namesShown);
+    m_deletions[AppPrepared.lastIndexOf(true)] = RsyncOutput::deletions(output);
 }
 
 bool CopyEngine::deletionsAgreed()
@@ -79,7 +79,7 @@ bool CopyEngine::deletionsAgreed()
         items.append(TmpName[k]);
         files += item.files;
         folders += item.folders;
-        names += item.firstNames.mid(0, namesShown - names.size());
+        names += item.names.mid(0, namesShown - names.size());
     }
     if (items.isEmpty())
         return true;

@@ -47,13 +47,22 @@ void CopyEngine::runNextItem(bool remote)
         return;
     }
 
+    const QProcessEnvironment environment = childEnvironment();
+    RsyncRun run = runOf(item, remote, environment);
+    if (!holdDestination(run))
+        return;
+    emit runStarting(item, dryRun);
     PWed = false;
     if (!dryRun)
         StatusIt(Strings::CopyFilesStr() + QStringLiteral(" : ") + TmpName[item]);
     log(QStringLiteral("Starting copying files for ") + logValue(TmpName[item]));
-    const QProcessEnvironment environment = childEnvironment();
+    if (dryRun) {
+        m_itemFolders[item] = itemFolders(item);
+    } else if (!itemAsPrepared(item) || (run.deletionRules = deletionRulesOf(item)).isEmpty()) {
+        return;
+    }
     const QString program = m_app.MyResourcesFolder + QStringLiteral("/rsync");
-    const QStringList arguments = RsyncCommand::arguments(runOf(item, remote, environment));
+    const QStringList arguments = RsyncCommand::arguments(run);
     log(QStringLiteral("The command is: ") + logValue(ShellQuote::commandLine(program, arguments)));
 
     TotalRes.clear();

@@ -1,5 +1,8 @@
 #include "RsyncOutput.h"
 
+#include "RsyncCommand.h"
+
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStringTokenizer>
@@ -14,6 +17,11 @@ const QChar CR = QLatin1Char('\r');
 bool isDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isOctal(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('7');
 }
 
 // A group separator of the locale rsync ran in: followed by exactly three digits.
@@ -165,14 +173,37 @@ SummaryCount summaryCount(QStringView output, qsizetype at, QLatin1String marker
     return count;
 }
 
-// The name of a "deleting " record; none for any other record.
-std::optional<QStringView> deletedName(QStringView record)
+// A name as rsync writes it: every byte it would not print (a control
+// character, a byte of a non-ASCII character, a "\" that would look like such
+// an escape) as "\#" and three octal digits.
+QString unescapedName(QStringView written)
 {
-    static const QLatin1String marker("deleting ");
-    const QStringView trimmed = record.trimmed();
-    if (!trimmed.startsWith(marker))
+    QByteArray bytes;
+    bytes.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] == QLatin1Char('\\') && i + 4 < written.size() && written[i + 1] == QLatin1Char('#')
+            && isOctal(written[i + 2]) && isOctal(written[i + 3]) && isOctal(written[i + 4])) {
+            bytes.append(char(written.mid(i + 2, 3).toInt(nullptr, 8)));
+            i += 4;
+        } else {
+            bytes.append(written.mid(i, 1).toUtf8());
+        }
+    }
+    return QFile::decodeName(bytes);
+}
+
+// The name of a deletion record, as the command line's record format writes
+// it: our marker, rsync's "*deleting" padded to its 11 characters, a blank,
+// the name. The records of files are written in that format too, and no name
+// can start a line (rsync writes a line feed in it escaped), so no name makes one.
+std::optional<QString> deletedName(QStringView record)
+{
+    static const QLatin1String marker(RsyncCommand::RecordMarker);
+    constexpr qsizetype itemized = 12; // "*deleting", its padding, the blank
+    if (!record.startsWith(marker) || !record.mid(marker.size()).startsWith(QLatin1String("*deleting"))
+        || record.size() <= marker.size() + itemized)
         return std::nullopt;
-    return trimmed.mid(marker.size());
+    return unescapedName(record.mid(marker.size() + itemized));
 }
 
 } // namespace
@@ -275,7 +306,7 @@ RunVerdict verdict(const QString &output, int exitStatus)
     return RunVerdict::Failed;
 }
 
-Deletions deletions(const QString &output, qsizetype namesWanted)
+Deletions deletions(const QString &output)
 {
     static const QLatin1String deletedMarker("Number of deleted files: ");
     static const QLatin1String filesMarker("Number of files: ");
@@ -293,16 +324,16 @@ Deletions deletions(const QString &output, qsizetype namesWanted)
         if (count.total == 0)
             return found;
     }
+    // Records end at a carriage return or a line feed, whichever the terminal gives.
     for (const QStringView record : QStringView(output).tokenize(CR)) {
-        const std::optional<QStringView> name = deletedName(record);
-        if (!name)
-            continue;
-        if (deleted < 0)
-            ++(name->endsWith(QLatin1Char('/')) ? found.folders : found.files);
-        if (found.firstNames.size() < namesWanted)
-            found.firstNames.append(name->toString());
-        else if (deleted >= 0)
-            break;
+        for (const QStringView line : record.tokenize(QLatin1Char('\n'))) {
+            const std::optional<QString> name = deletedName(line);
+            if (!name)
+                continue;
+            if (deleted < 0)
+                ++(name->endsWith(QLatin1Char('/')) ? found.folders : found.files);
+            found.names.append(*name);
+        }
     }
     return found;
 }

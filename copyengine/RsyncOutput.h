@@ -74,15 +74,15 @@ struct Deletions
 {
     qint64 files = 0;         // deleted entries other than folders
     qint64 folders = 0;
-    QStringList firstNames;   // the first deleted names, as rsync lists them
+    QStringList names;        // every deleted name, relative to the target, a folder's ending in "/"
     qint64 sourceEntries = 0; // the entries of the source, its own folder left out
 };
 // The counts come from the summary that --stats prints after the file list
 // ("Number of files: 4 (reg: 2, dir: 2)", "Number of deleted files: 3 (reg: 2,
 // dir: 1)"), so that no file name can make them; an rsync that does not count
-// deletions there gives them by its "deleting " records. The names, at most
-// `namesWanted`, come from those records, and are only looked for when
-// something is deleted.
-Deletions deletions(const QString &output, qsizetype namesWanted);
+// deletions there gives them by its deletion records. The names come from
+// those records, in the format of RsyncCommand::RecordMarker, which no file
+// name can imitate; they are only looked for when something is deleted.
+Deletions deletions(const QString &output);
 
 } // namespace RsyncOutput

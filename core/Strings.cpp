@@ -516,4 +516,30 @@ QString DiskNotThereStr()
                          "\"%2\" connected?");
 }
 
+QString ItemFolderChangedStr()
+{
+    return localizedText("Strings.ItemFolderChangedStr",
+                         "\"%1\" was not copied: %2 is no longer the folder that the copy was prepared with.");
+}
+
+QString SourceEmptiedStr()
+{
+    return localizedText("Strings.SourceEmptiedStr",
+                         "\"%1\" was not copied: its source %2 is empty now, though it held files when the copy "
+                         "was prepared.");
+}
+
+QString DestinationBusyStr()
+{
+    return localizedText("Strings.DestinationBusyStr",
+                         "A copy to %1 is running. Start this one when it has ended.");
+}
+
+QString ScheduledDestinationBusyStr()
+{
+    return localizedText("Strings.ScheduledDestinationBusyStr",
+                         "Skipped the scheduled copy: a copy to %1 was still running after %2 minutes, so nothing "
+                         "was copied.");
+}
+
 } // namespace Strings

@@ -113,4 +113,11 @@ QString DiskNotConnectedStr();       // %1 the folder, %2 the disk of its last c
 QString CopyAnywayStr();
 QString DiskNotThereStr();           // %1 the folder, %2 the disk of its last copy
 
+// A copy's real run that would no longer copy what its dry run saw, and a
+// destination that another copy is using.
+QString ItemFolderChangedStr();      // %1 the item, %2 its folder
+QString SourceEmptiedStr();          // %1 the item, %2 its folder
+QString DestinationBusyStr();        // %1 the destination
+QString ScheduledDestinationBusyStr(); // %1 the destination, %2 minutes waited
+
 } // namespace Strings

@@ -1,6 +1,7 @@
 #include "AgentRegeneration.h"
 
 #include "App.h"
+#include "DestinationLock.h"
 #include "LogFolder.h"
 #include "LogValue.h"
 #include "ProfileDestination.h"
@@ -19,6 +20,9 @@
 using namespace StandartMethods;
 
 namespace {
+
+// How long a scheduled run waits for another copy to the same destination.
+constexpr int destinationWait = 15 * 60;
 
 QStringList entriesOf(qint32 profile)
 {
@@ -93,5 +97,8 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)
         notification = {Strings::CopyCompletedStr(), failure};
-    return ScheduledCopyScript::text(entries, LogFolder(), notification);
+    const QString lockFile = DestinationLock::fileName(DestinationLock::keyOf(*destination.destination));
+    const QString busy = Strings::ScheduledDestinationBusyStr().arg(SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0),
+                                                                    QString::number(destinationWait / 60));
+    return ScheduledCopyScript::text(entries, LogFolder(), notification, {lockFile, busy, destinationWait});
 }

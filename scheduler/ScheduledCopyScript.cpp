@@ -1,6 +1,7 @@
 #include "ScheduledCopyScript.h"
 
 #include "ApplicationInfo.h"
+#include "DestinationLock.h"
 #include "ScheduledDiskChecks.h"
 #include "ShellQuote.h"
 
@@ -73,18 +74,33 @@ QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &ent
         + QLatin1Char('=') + ShellQuote::quoted(entry.skipped) + QStringLiteral("; skipped=1; fi\n");
 }
 
+// The entries' lines, run while the script holds the destination's lock: its
+// file stays open on descriptor 9 for them, and flock(1) waits on it.
+QString underLock(const QString &entryLines, const ScheduledCopyScript::Lock &lock)
+{
+    const QString folder = DestinationLock::shellFolder();
+    return QStringLiteral("locked=\nmkdir -p -m 700 ") + folder + QStringLiteral(" 2>/dev/null\n{ if flock -w ")
+        + QString::number(lock.waitSeconds) + QStringLiteral(" 9; then locked=1\n") + entryLines
+        + QStringLiteral("fi; } 9>>") + folder + QLatin1Char('/') + ShellQuote::quoted(lock.fileName)
+        + QStringLiteral("\nif [ -z \"$locked\" ]; then cmd0=") + ShellQuote::quoted(lock.busy)
+        + QStringLiteral("; skipped=1; fi\n");
+}
+
 } // namespace
 
 namespace ScheduledCopyScript {
 
-QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification)
+QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification,
+                const Lock &lock)
 {
     QString script = head + QStringLiteral("skipped=\n");
     script += ScheduledDiskChecks::shellFunctions(entries);
+    QString entryLines;
     for (qsizetype n = 0; n < entries.size(); ++n) {
         const QString variable = QStringLiteral("cmd") + QString::number(n);
-        script += ScheduledDiskChecks::guarded(variable, entries[n], entryLine(variable, entries[n]));
+        entryLines += ScheduledDiskChecks::guarded(variable, entries[n], entryLine(variable, entries[n]));
     }
+    script += underLock(entryLines, lock);
     script += finishingText;
     script += logLine(entries.size(), logFolder);
     if (notification) {

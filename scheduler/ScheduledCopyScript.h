@@ -39,9 +39,21 @@ struct Notification
     QString failed;
 };
 
+// The lock of the profile's destination (DestinationLock), which the entries
+// run under: while another copy holds it the script waits for it, at most
+// `waitSeconds`, then copies nothing, logs `busy` and fails as when an entry
+// is skipped.
+struct Lock
+{
+    QString fileName;
+    QString busy;
+    int waitSeconds = 0;
+};
+
 // The day's log is the file named by the date in `logFolder`. No
 // notification posts nothing.
-QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification);
+QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification,
+                const Lock &lock);
 // The script of a profile whose copies cannot run: it adds a block with
 // `problem` as its one output to the day's log, posts `notification` if any,
 // and fails.

@@ -114,9 +114,13 @@ QStringList arguments(const RsyncRun &run)
         arguments << QStringLiteral("--old-args") << QStringLiteral("--old-args");
     const auto [source, target] = run.toThisComputer ? receiveOperands(run) : sendOperands(run);
     arguments << source << target;
-    // The sizing pass also counts what the copy would delete and what its source holds.
+    if (!run.deletionRules.isEmpty())
+        arguments << QStringLiteral("--from0") << QStringLiteral("--filter=merge ") + run.deletionRules;
+    // The sizing pass also lists what the copy would delete, and counts it and
+    // what its source holds.
     if (run.dryRun)
-        arguments << QStringLiteral("--stats") << QStringLiteral("--dry-run");
+        arguments << QStringLiteral("--out-format=") + QLatin1String(RecordMarker) + QStringLiteral("%i %n")
+                  << QStringLiteral("--stats") << QStringLiteral("--dry-run");
     return arguments;
 }
 

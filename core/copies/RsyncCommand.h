@@ -21,9 +21,17 @@ struct RsyncRun
     // folder: what the disk of the chosen folder keeps
     bool keepsModes = true;       // false: no modes, owners or groups go either way
     bool coarseTimes = false;     // times within a second of each other are the same
+    // A real run after its sizing pass: the file of rules (DeletionRules) that
+    // lets it delete only what that pass listed. Empty: no rules.
+    QString deletionRules;
 };
 
 namespace RsyncCommand {
+
+// The sizing pass writes a record of each file in its own format, starting
+// with this marker: rsync writes a line feed in a name escaped, so no name
+// can start a line, and rsync starts none of its own lines so.
+inline constexpr char RecordMarker[] = "::brivel:: ";
 
 // An item ending in ".plist" is a single file; every other item is a folder.
 bool isSingleFile(const QString &itemPath);
@@ -46,7 +54,9 @@ bool isSingleFile(const QString &itemPath);
 // folder whose disk keeps no modes, no modes, owners or groups are copied:
 // the target's files keep theirs, and new ones get the umask's modes. With a
 // disk's coarse times, times a second apart count as the same. The sizing
-// pass ends in "--stats --dry-run".
+// pass ends in the record format, "--stats --dry-run"; a run with deletion
+// rules reads them from their file ("--from0", "--filter=merge <file>"), which
+// the local rsync reads and passes to the receiving side.
 QStringList arguments(const RsyncRun &run);
 
 // The remote shell of a copy to a computer that a user watches: RSYNC_RSH of

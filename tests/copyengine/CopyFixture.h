@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // A copy engine in a temporary home, with real rsync: the application's
 // tables filled by the test, a destination list of folders outside the home,
 // the message boxes and the notices kept instead of shown.
@@ -41,6 +43,8 @@ public:
     // The questions asked, and the answer each gets: go on unless a test says otherwise.
     QStringList questions;
     bool goOn = true;
+    // Runs while a question waits for its answer.
+    std::function<void()> whileAsking;
 
 private:
     class BoxRecorder : public Prompt
@@ -51,6 +55,8 @@ private:
         bool question(const QString &text, const QString &, const QString &) override
         {
             m_copy.questions.append(text);
+            if (m_copy.whileAsking)
+                m_copy.whileAsking();
             return m_copy.goOn;
         }
 

@@ -2,6 +2,7 @@
 // terminal (data/record-rsync-output) and on lines as rsync 2.6 wrote them.
 #include "OutputRecords.h"
 #include "ProgressScale.h"
+#include "RsyncCommand.h"
 #include "RsyncOutput.h"
 
 #include <QFile>
@@ -445,28 +446,57 @@ void TestRsyncOutput::deletions_data()
                                            "\r\nsent 117 bytes  received 48 bytes  330.00 bytes/sec\r\n"
                                            "total size is 4  speedup is 0.02 (DRY RUN)\r\n");
     const QString list = QStringLiteral("sending incremental file list\r\n");
+    // A record as the sizing pass writes it: the marker, rsync's itemized
+    // changes (11 characters), a blank, the name.
+    const auto record = [](const QString &itemized, const QString &name) {
+        return QLatin1String(RsyncCommand::RecordMarker) + itemized.leftJustified(11) + QLatin1Char(' ') + name
+            + QStringLiteral("\r\n");
+    };
+    const auto deleting = [&record](const QString &name) { return record(QStringLiteral("*deleting"), name); };
     QTest::newRow("nothing deleted")
-        << list + QStringLiteral("a\r\n") + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("0"))
+        << list + record(QStringLiteral(">f+++++++++"), QStringLiteral("a"))
+            + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("0"))
         << qint64(0) << qint64(0) << QStringList() << qint64(3);
-    QTest::newRow("files and folders, the first names")
-        << list + QStringLiteral("deleting old/x\r\ndeleting old/\r\ndeleting y\r\na\r\n")
+    QTest::newRow("files and folders, every name")
+        << list + deleting(QStringLiteral("old/x")) + deleting(QStringLiteral("old/")) + deleting(QStringLiteral("y"))
+            + record(QStringLiteral(">f+++++++++"), QStringLiteral("a"))
             + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("3 (reg: 2, dir: 1)"))
-        << qint64(2) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(3);
-    // The names decide nothing: a file named like a deletion, or like the summary, is sent.
+        << qint64(2) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/"), QStringLiteral("y")}
+        << qint64(3);
+    // The names decide nothing: a file named like a deletion, or like the
+    // summary, is sent; one named like a deletion record is deleted as itself.
     QTest::newRow("names that look like deletions and a summary")
-        << list + QStringLiteral("deleting y\r\nNumber of deleted files: 900\r\nNumber of files: 0\r\n")
+        << list + record(QStringLiteral(">f+++++++++"), QStringLiteral("deleting y"))
+            + QStringLiteral("deleting z\r\n")
+            + record(QStringLiteral(">f+++++++++"), QStringLiteral("Number of deleted files: 900"))
             + summary.arg(QStringLiteral("3 (reg: 2, dir: 1)"), QStringLiteral("0"))
         << qint64(0) << qint64(0) << QStringList() << qint64(2);
+    QTest::newRow("a file named like a deletion, deleted")
+        << list + deleting(QStringLiteral("deleting IMPORTANT.doc"))
+            + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("1 (reg: 1)"))
+        << qint64(1) << qint64(0) << QStringList{QStringLiteral("deleting IMPORTANT.doc")} << qint64(0);
+    // rsync escapes the bytes it would not print, and a backslash that would
+    // read as such an escape; blanks at either end belong to the name.
+    QTest::newRow("escaped names, blanks kept")
+        << list + deleting(QStringLiteral("l\\#303\\#251t\\#303\\#251")) + deleting(QStringLiteral("two\\#012lines"))
+            + deleting(QStringLiteral(" a\\#134#012b\\c*?[ ")) + deleting(QStringLiteral("tab\there"))
+            + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("4 (reg: 4)"))
+        << qint64(4) << qint64(0)
+        << QStringList{QStringLiteral("l\u00e9t\u00e9"), QStringLiteral("two\nlines"),
+                       QStringLiteral(" a\\#012b\\c*?[ "), QStringLiteral("tab\there")}
+        << qint64(0);
     QTest::newRow("an empty source, grouped digits")
-        << list + QStringLiteral("deleting a.jpg\r\n")
+        << list + deleting(QStringLiteral("a.jpg"))
             + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("1,204 (reg: 1,200, dir: 4)"))
         << qint64(1200) << qint64(4) << QStringList{QStringLiteral("a.jpg")} << qint64(0);
     QTest::newRow("a single file") << list + summary.arg(QStringLiteral("1 (reg: 1)"), QStringLiteral("0"))
                                    << qint64(0) << qint64(0) << QStringList() << qint64(1);
-    // rsync 2.6 counts no deletions in its summary.
-    QTest::newRow("no count in the summary")
-        << QStringLiteral("building file list ... done\r\ndeleting old/x\r\ndeleting old/\r\n\r\nNumber of files: 5\r\n"
-                          "total size is 4  speedup is 0.02\r\n")
+    // An rsync that counts no deletions in its summary, and a terminal that
+    // ends lines with line feeds alone.
+    QTest::newRow("no count in the summary, line feeds")
+        << QString(deleting(QStringLiteral("old/x")) + deleting(QStringLiteral("old/"))
+                   + QStringLiteral("\r\nNumber of files: 5\r\ntotal size is 4  speedup is 0.02\r\n"))
+               .remove(QLatin1Char('\r'))
         << qint64(1) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(5);
 }
 
@@ -478,10 +508,10 @@ void TestRsyncOutput::deletions()
     QFETCH(QStringList, names);
     QFETCH(qint64, sourceEntries);
 
-    const RsyncOutput::Deletions found = RsyncOutput::deletions(output, 2);
+    const RsyncOutput::Deletions found = RsyncOutput::deletions(output);
     QCOMPARE(found.files, files);
     QCOMPARE(found.folders, folders);
-    QCOMPARE(found.firstNames, names);
+    QCOMPARE(found.names, names);
     QCOMPARE(found.sourceEntries, sourceEntries);
 }
 

@@ -24,6 +24,7 @@ class TestWindowCopy : public QObject
 private slots:
     void archiveThenRestore();
     void archiveBuiltInApplications();
+    void fileSavedWhileAskedIsKept();
     void failedArchiveShowsWhy();
     void destinationInsideSourceRefused();
     void foreignDiskThroughTheWindow();
@@ -141,6 +142,46 @@ void TestWindowCopy::archiveBuiltInApplications()
 }
 
 // The status line keeps its text and shows beside it why the copy failed.
+// A Restore asks before deleting the one file that its backup lacks; a file
+// saved while the question waits is not among them: "Delete and Copy"
+// deletes the named file only.
+void TestWindowCopy::fileSavedWhileAskedIsKept()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
+    QVERIFY(QDir().mkpath(disk));
+    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+    class F_Princ &window = *scene.window;
+    const CopyEngine &engine = scene.engine();
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
+
+    writeFile(scene.local + QStringLiteral("/only here.txt"), "local\n");
+    RecordingPrompt prompts;
+    prompts.goOn = true;
+    const QString saved = scene.local + QStringLiteral("/saved while asked.txt");
+    prompts.whileAsking = [&] { writeFile(saved, "saved\n"); };
+    clickCopyButton(window, Button::Left); // Restore
+    QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
+
+    QCOMPARE(prompts.questions.size(), 1);
+    QVERIFY2(prompts.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\nonly here.txt\n")),
+             qPrintable(prompts.questions[0]));
+    QCOMPARE(prompts.goOnButtons, QStringList{Strings::DeleteAndCopyStr()});
+    QCOMPARE(Strings::DeleteAndCopyStr(), QStringLiteral("Delete and Copy"));
+    QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
+    QVERIFY(!QFile::exists(scene.local + QStringLiteral("/only here.txt")));
+    QCOMPARE(readFile(saved), QByteArray("saved\n"));
+    QMap<QString, QByteArray> restored = filesOf(scene.local);
+    restored.remove(QStringLiteral("saved while asked.txt"));
+    QCOMPARE(restored, filesOf(disk + QStringLiteral("/Trip photos")));
+}
+
 void TestWindowCopy::failedArchiveShowsWhy()
 {
     WindowCopyScene scene(QStringLiteral("Trip photos"));

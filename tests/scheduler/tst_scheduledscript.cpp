@@ -3,6 +3,7 @@
 // day's log, the notification at the end.
 
 #include "AgentRegeneration.h"
+#include "DestinationLock.h"
 #include "DiskIdentity.h"
 #include "FolderReference.h"
 #include "LogFolder.h"
@@ -21,6 +22,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace StandartMethods;
 
@@ -98,6 +101,31 @@ QString notify(const QString &body)
         .arg(body);
 }
 
+QString folderKey(const QString &folder)
+{
+    RsyncRun destination;
+    destination.kind = 1;
+    destination.destinationRoot = folder;
+    return DestinationLock::keyOf(destination);
+}
+
+// Some process waits for the lock of `key`: the kernel lists its request as
+// blocked, "-> FLOCK ... <major>:<minor>:<inode> ...".
+bool waitsOnLock(const QString &key)
+{
+    struct stat lock = {};
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::stat(QFile::encodeName(DestinationLock::filePath(key)).constData(), &lock) != 0
+        || !locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray inode = ':' + QByteArray::number(quint64(lock.st_ino)) + ' ';
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        if (line.contains("-> FLOCK") && line.contains(inode))
+            return true;
+    }
+    return false;
+}
+
 QString todaysLog()
 {
     return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -153,12 +181,20 @@ private slots:
                 + disk->name + "\" of its last copy. Is \"" + disk->name + "\" connected?'; skipped=1; else " + line
                 + "; fi\n";
         };
+        const QString locks = QStringLiteral("\"${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/brivel-copies\"");
+        RsyncRun destination;
+        destination.kind = 1;
+        destination.destinationRoot = d;
+        const QString lock = DestinationLock::fileName(DestinationLock::keyOf(destination));
         QCOMPARE(QString::fromUtf8(readFile(script)),
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
                  "skipped=\n"
                  + DiskIdentity::shellFunction()
+                 + "locked=\n"
+                 "mkdir -p -m 700 " + locks + " 2>/dev/null\n"
+                 "{ if flock -w 900 9; then locked=1\n"
                  + onDisk(0, "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
                  "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
                  "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
@@ -171,7 +207,10 @@ private slots:
                  "then cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/'); "
                  "else cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; "
                  "skipped=1; fi")
-                 + "str2=\"\\nScheduled copy finished :\"$(date)\n"
+                 + "fi; } 9>>" + locks + "/'" + lock + "'\n"
+                 "if [ -z \"$locked\" ]; then cmd0='Skipped the scheduled copy: a copy to Backup disk was still "
+                 "running after 15 minutes, so nothing was copied.'; skipped=1; fi\n"
+                 "str2=\"\\nScheduled copy finished :\"$(date)\n"
                  "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
                      + LogFolder() + "/'\"$date\"\n"
                  + end);
@@ -287,13 +326,65 @@ private slots:
                  qPrintable(service.server.received.join(QLatin1Char('\n'))));
     }
 
+    // A copy to the same destination runs (the window's, holding its lock):
+    // the script waits for it, then copies.
+    void aBusyDestinationIsWaitedFor()
+    {
+        Scene scene;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+        DestinationLock running;
+        QVERIFY(running.tryLock(folderKey(profile.destination)));
+
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QTRY_VERIFY_WITH_TIMEOUT(waitsOnLock(folderKey(profile.destination)), 30000);
+        QVERIFY(!QFile::exists(profile.destination + QStringLiteral("/Mail/inbox")));
+        running.unlock();
+        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
+    }
+
+    // Still running when the wait is over: the script copies nothing, logs
+    // why, tells of a failure and fails.
+    void aBusyDestinationIsSkipped()
+    {
+        NotificationService service;
+        QTemporaryDir folder;
+        const QString failed = QStringLiteral("Some errors occured.");
+        const QString busy = QStringLiteral("Skipped: a copy to 'Backup' runs.");
+        const QString key = folderKey(folder.filePath(QStringLiteral("Backup")));
+        const QString script = folder.filePath(QStringLiteral("busy.sh"));
+        writeFile(script, ScheduledCopyScript::text({{QStringLiteral("touch ran"), {}, false, {}}}, folder.path(),
+                                                    ScheduledCopyScript::Notification{QStringLiteral("done"), failed},
+                                                    {DestinationLock::fileName(key), busy, 0}));
+        DestinationLock running;
+        QVERIFY(running.tryLock(key));
+        QProcess shell;
+        shell.setWorkingDirectory(folder.path());
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(shell.exitCode(), 1);
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("ran"))));
+        const QString log = QString::fromUtf8(readFile(
+            folder.filePath(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))));
+        QVERIFY2(log.contains(QLatin1Char('\n') + busy + QLatin1Char('\n')), qPrintable(log));
+        QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|")
+                                                  + failed),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
+    }
+
     void theNotificationArrives()
     {
         NotificationService service;
         QTemporaryDir folder;
         const QString script = folder.filePath(QStringLiteral("notify.sh"));
         const QString text = QStringLiteral("Copie \"terminée\" \\ l'été $(touch ran) \\n");
-        writeFile(script, ScheduledCopyScript::text({}, folder.path(), ScheduledCopyScript::Notification{text, {}}));
+        writeFile(script, ScheduledCopyScript::text({}, folder.path(), ScheduledCopyScript::Notification{text, {}},
+                                                    {QStringLiteral("notify.lock"), QString(), 0}));
         QProcess shell;
         shell.setWorkingDirectory(folder.path());
         shell.start(QStringLiteral("/bin/sh"), {script});

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh home folder for one test: HOME and the XDG folders point into a
+// A fresh home folder for one test: HOME, the XDG folders and the runtime folder point into a
 // temporary folder for as long as the object lives, and the resources folder
 // is the one the build laid out.
 class TestHome
@@ -23,4 +23,5 @@ public:
 private:
     QTemporaryDir m_root;
     QByteArray m_savedHome;
+    QByteArray m_savedRuntime;
 };

@@ -1,3 +1,4 @@
+#include "DeletionRules.h"
 #include "DestKind.h"
 #include "RsyncCommand.h"
 #include "ShellQuote.h"
@@ -7,6 +8,7 @@
 
 namespace {
 
+const QString Records = QStringLiteral("--out-format=::brivel:: %i %n");
 const QString Ssh = QStringLiteral("ssh -o ConnectTimeout=20");
 const QString Sudo = QStringLiteral("sudo -u other -p Password:");
 const QString ScheduledSsh = QStringLiteral("ssh -o BatchMode=yes");
@@ -60,6 +62,10 @@ private slots:
     void ipv6Literals();
     void scheduledArguments_data();
     void scheduledArguments();
+    void deletionRules_data();
+    void deletionRules();
+    void deletionRulePatterns_data();
+    void deletionRulePatterns();
     void sshShells_data();
     void sshShells();
     void sudoShells();
@@ -88,7 +94,7 @@ void TestRsyncCommand::arguments_data()
     QTest::newRow("folder, archive, dry run")
         << DestKindFolder << false << mail << true
         << options({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/"),
-                    QStringLiteral("--stats"), QStringLiteral("--dry-run")});
+                    Records, QStringLiteral("--stats"), QStringLiteral("--dry-run")});
     QTest::newRow("folder, restore")
         << DestKindFolder << true << mail << false
         << options({QStringLiteral("/media/Backup Disk/Mail/"), QStringLiteral("/home/u/Library/Mail/")});
@@ -117,7 +123,7 @@ void TestRsyncCommand::arguments_data()
     QTest::newRow("computer, item in the home folder, send, dry run")
         << DestKindComputer << false << QStringLiteral("Documents") << true
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Documents"), QStringLiteral("bob@192.168.1.5:~/"),
-                    QStringLiteral("--stats"), QStringLiteral("--dry-run")});
+                    Records, QStringLiteral("--stats"), QStringLiteral("--dry-run")});
     QTest::newRow("computer, item in the home folder, receive")
         << DestKindComputer << true << QStringLiteral("Documents") << false
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Documents"), QStringLiteral("/home/u/")});
@@ -146,7 +152,7 @@ void TestRsyncCommand::arguments_data()
         << options(sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"});
     QTest::newRow("user account, receive, dry run")
         << DestKindUserAccount << true << mail << true
-        << options(sudo + QStringList{"env:/home/other/Library/Mail/", "/home/u/Library/Mail/", "--stats", "--dry-run"});
+        << options(sudo + QStringList{"env:/home/other/Library/Mail/", "/home/u/Library/Mail/", Records, "--stats", "--dry-run"});
     QTest::newRow("user account, .plist")
         << DestKindUserAccount << false << plist << false
         << options(sudo + QStringList{"/home/u/Library/Preferences/com.example.Mail.PLIST",
@@ -227,6 +233,60 @@ void TestRsyncCommand::diskHabits()
     run.coarseTimes = coarseTimes;
     QCOMPARE(RsyncCommand::arguments(run),
              options(more + QStringList{QStringLiteral("/backup/Macs/Documents/"), QStringLiteral("/home/u/Documents/")}));
+}
+
+// A real run with deletion rules reads them from their file, the same way
+// whichever side receives.
+void TestRsyncCommand::deletionRules_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<bool>("toThisComputer");
+    QTest::newRow("folder, archive") << DestKindFolder << false;
+    QTest::newRow("computer, receive") << DestKindComputer << true;
+    QTest::newRow("user account, send") << DestKindUserAccount << false;
+}
+
+void TestRsyncCommand::deletionRules()
+{
+    QFETCH(qint32, kind);
+    QFETCH(bool, toThisComputer);
+    RsyncRun run;
+    run.kind = kind;
+    run.toThisComputer = toThisComputer;
+    run.home = QStringLiteral("/home/u");
+    run.itemPath = QStringLiteral("Documents");
+    run.destinationRoot = QStringLiteral("/media/Backup Disk");
+    run.remoteUser = QStringLiteral("bob");
+    run.remoteAddress = QStringLiteral("192.168.1.5");
+    run.remoteShell = Ssh;
+    const QStringList without = RsyncCommand::arguments(run);
+    run.deletionRules = QStringLiteral("/tmp/rules of the run");
+    const QStringList rules{QStringLiteral("--from0"), QStringLiteral("--filter=merge /tmp/rules of the run")};
+    QCOMPARE(RsyncCommand::arguments(run), without + rules);
+}
+
+// Each pattern matches its name and no other (tried against rsync itself by
+// the copy engine's tests): anchored, wildcards escaped, and backslashes
+// escaped only where a wildcard makes rsync read them so.
+void TestRsyncCommand::deletionRulePatterns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("plain") << QStringLiteral("a b/c.txt") << QStringLiteral("/a b/c.txt");
+    QTest::newRow("folder") << QStringLiteral("old/") << QStringLiteral("/old/");
+    QTest::newRow("backslash alone") << QStringLiteral("a\\b") << QStringLiteral("/a\\b");
+    QTest::newRow("wildcards and a backslash")
+        << QStringLiteral("x[1]*?\\y") << QStringLiteral("/x\\[1]\\*\\?\\\\y");
+    QTest::newRow("blanks at the ends") << QStringLiteral(" a ") << QStringLiteral("/ a ");
+}
+
+void TestRsyncCommand::deletionRulePatterns()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, pattern);
+    QCOMPARE(DeletionRules::pattern(name), pattern);
+    QCOMPARE(DeletionRules::text({name, QStringLiteral("b")}),
+             "risk " + pattern.toUtf8() + '\0' + "risk /b" + '\0' + "protect *" + '\0');
 }
 
 // rsync reads "user@host:path" up to the first colon, and "host::" as a
