@@ -1,5 +1,7 @@
 #include "DestinationHeader.h"
 
+#include "AccessibleParts.h"
+
 #include "DestKind.h"
 #include "Fonts.h"
 #include "Strings.h"
@@ -22,6 +24,9 @@ DestinationHeader::DestinationHeader(const qint32 &kind, QWidget *parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleParts(*this, [this] {
+        return QList<AccessiblePart>{{text(m_kind), {}, rect(), QAccessible::StaticText, true, std::nullopt}};
+    });
 }
 
 QString DestinationHeader::text(qint32 kind)

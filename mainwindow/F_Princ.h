@@ -83,6 +83,7 @@ public:
     void ListBox3_MouseUp(int x, int y);
     void ListBox3_CellAction(int row, int column);
     void ListBox3_KeyDown(const QString &key);
+    void tickFocusedSource();
 
     // The add menu: "Add applications" and "Add a folder".
     void ContextualMenu1_Open();

@@ -204,7 +204,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("BonjourList") << "BonjourList" << QRect(480, -133, 100, 100) << true;
+        // Never seen: hidden, so that neither Tab nor a screen reader reaches it.
+        QTest::newRow("BonjourList") << "BonjourList" << QRect(480, -133, 100, 100) << false;
         QTest::newRow("PagePanel1") << "PagePanel1" << QRect(205, 253, 520, 136) << true;
         QTest::newRow("StaticText5") << "StaticText5" << QRect(390, 345, 150, 37) << true;
         QTest::newRow("StaticText6") << "StaticText6" << QRect(558, 345, 150, 37) << true;

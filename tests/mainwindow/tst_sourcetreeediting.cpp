@@ -203,6 +203,56 @@ private slots:
                     .contains("<Remember AppsToDo=\"Notes\" FoldersToDo=\"Photos\""));
     }
 
+    // Space ticks and unticks the focused item row as a click on its box does;
+    // on a header row it does nothing.
+    void spaceTicksTheFocusedRow()
+    {
+        TestHome home;
+        StartedApp started;
+        addFolders(started.app, {"Work", "Photos"});
+        CountingWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        SourceTree &tree = window.ListBox3();
+        QCOMPARE(QApplication::focusWidget(), &tree);
+        QTest::keyClick(&tree, Qt::Key_End);
+        const int photos = tree.ListCount() - 1;
+        QCOMPARE(tree.rowOfItem(tree.currentItem()), photos);
+
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QVERIFY(tree.CellCheck(photos, 0));
+        QCOMPARE(started.app.FolderToDo, (QList<bool>{false, true}));
+        QVERIFY(window.STChecked);
+        QCOMPARE(window.evaluations, 1);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QVERIFY(!tree.CellCheck(photos, 0));
+        QCOMPARE(started.app.FolderToDo, (QList<bool>{false, false}));
+
+        QTest::keyClick(&tree, Qt::Key_Home);
+        QCOMPARE(tree.rowOfItem(tree.currentItem()), 0);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QCOMPARE(rows(tree).filter(QStringLiteral("|x")), QStringList());
+        QCOMPARE(window.evaluations, 2);
+    }
+
+    // Tab and Shift+Tab go from the source list to the destination list and
+    // back; the hidden table of discovered computers takes no focus.
+    void tabMovesBetweenTheLists()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+    }
+
     // Rows: 0 header, 1-5 built-in, 6 Notes, 7 Music Box, 8 header, 9 Work, 10 Photos.
     void backspace_data()
     {
