@@ -107,4 +107,13 @@ QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();
 QString FolderNameNotUtf8Str();      // %1 the folder
 
+// Typed computer addresses that are refused, and why.
+QString AddressRefusedStr();         // %1 the address as typed, %2 the reason
+QString AddressNotTypedStr();
+QString AddressOptionStr();
+QString AddressWithUserStr();
+QString AddressWithPortOrPathStr();
+QString AddressTooLongStr();         // %1 the longest length
+QString AddressCharactersStr();
+
 } // namespace Strings

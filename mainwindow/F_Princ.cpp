@@ -167,6 +167,7 @@ void F_Princ::_CreateControls0()
     connect(m_listbox2, &DestinationList::CellClick, this, &F_Princ::Listbox2_CellClick);
     connect(m_listbox2, &ListBox::CellAction, this, &F_Princ::Listbox2_CellAction);
     connect(m_listbox2, &ListBox::KeyDown, this, &F_Princ::Listbox2_KeyDown);
+    connect(m_listbox2, &ListBox::EditCanceled, this, &F_Princ::Listbox2_EditCanceled);
 
     Bottombar = named(new ActionBar(m_pictures, [this] { return actionBarState(); }, m_content), "Bottombar");
     Bottombar->setGeometry(-1, 388, 726, 32);

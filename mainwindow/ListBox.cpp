@@ -291,6 +291,14 @@ void ListBox::commitData(QWidget *editor)
         emit CellAction(rowOfItem(itemFromIndex(m_editing)), m_editing.column());
 }
 
+void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex edited = m_editing;
+    QTreeWidget::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache && edited.isValid())
+        emit EditCanceled(rowOfItem(itemFromIndex(edited)));
+}
+
 void ListBox::keyPressEvent(QKeyEvent *event)
 {
     emit KeyDown(event->text());

@@ -74,12 +74,15 @@ signals:
     void ExpandRow(int row);
     // The user has finished editing the cell.
     void CellAction(int row, int column);
+    // The user has given up editing the cell (Escape): nothing was changed.
+    void EditCanceled(int row);
     // A key was typed; the list handles it afterwards as usual.
     void KeyDown(const QString &key);
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
