@@ -12,7 +12,6 @@ public:
     explicit AccessibleControl(PressTrackingControl *control)
         : QAccessibleWidget(control, control->accessibleRole())
     {
-        addControllingSignal(QStringLiteral("Action()"));
     }
 
     QString text(QAccessible::Text t) const override

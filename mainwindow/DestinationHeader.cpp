@@ -24,7 +24,10 @@ DestinationHeader::DestinationHeader(const qint32 &kind, QWidget *parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    // With no kind chosen the header is out of sight, and says nothing.
     setAccessibleParts(*this, [this] {
+        if (m_kind == DestKindNone)
+            return QList<AccessiblePart>();
         return QList<AccessiblePart>{{text(m_kind), {}, rect(), QAccessible::StaticText, true, std::nullopt}};
     });
 }

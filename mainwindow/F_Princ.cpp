@@ -135,6 +135,7 @@ void F_Princ::_CreateControls0()
     m_bonjourList->setGeometry(480, -133, 100, 100);
     m_bonjourList->setFocusPolicy(Qt::NoFocus);
     m_bonjourList->hide();
+    m_bonjourList->setListName(localizedText("F_Princ.DiscoveredComputersNameStr", "Discovered computers"));
 
     Timer2 = named(new QTimer(this), "Timer2");
     Timer2->setInterval(animationTick);

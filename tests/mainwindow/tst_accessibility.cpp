@@ -80,8 +80,6 @@ private slots:
         QTest::newRow("status line") << QAccessible::StatusBar << Strings::CopyCanceledStr() << false << false;
         QTest::newRow("progress bar") << QAccessible::ProgressBar << "Copy progress" << false << false;
         QTest::newRow("step") << QAccessible::StaticText << "Step 1, to do" << false << false;
-        QTest::newRow("destination list header")
-            << QAccessible::StaticText << DestinationHeader::text(DestKindNone) << false << false;
     }
 
     void wholeWindowIsInTheTree()
@@ -156,6 +154,8 @@ private slots:
         QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
         QCOMPARE(window.Index(), qint32(DestKindComputer));
         QVERIFY(computer->state().checked);
+        // The destination list's header says what to choose there.
+        QVERIFY(AccessibleTree(&window).find(QAccessible::StaticText, DestinationHeader::text(DestKindComputer)));
 
         QAccessibleInterface *send = tree.find(QAccessible::Button, Strings::SendStr());
         QVERIFY(send && send->state().disabled);
