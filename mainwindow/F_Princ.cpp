@@ -164,6 +164,8 @@ void F_Princ::_CreateControls0()
     m_listbox2 = named(new DestinationList(m_content), "Listbox2");
     m_listbox2->setGeometry(724, 21, 202, 201);
     m_listbox2->setListName(localizedText("F_Princ.DestinationsNameStr", "Destinations"));
+    // Out of sight until the drawer opens: no stop for Tab until then.
+    m_listbox2->setFocusPolicy(Qt::NoFocus);
     connect(m_listbox2, &ListBox::Change, this, &F_Princ::Listbox2_Change);
     connect(m_listbox2, &DestinationList::CellClick, this, &F_Princ::Listbox2_CellClick);
     connect(m_listbox2, &ListBox::CellAction, this, &F_Princ::Listbox2_CellAction);

@@ -72,7 +72,8 @@ private slots:
         QTest::addColumn<bool>("focusable");
         QTest::addColumn<bool>("pressable");
         QTest::newRow("source list") << QAccessible::Tree << "Sources" << true << false;
-        QTest::newRow("destination list") << QAccessible::Tree << "Destinations" << true << false;
+        // Out of sight until the drawer opens, it takes no focus until then.
+        QTest::newRow("destination list") << QAccessible::Tree << "Destinations" << false << false;
         QTest::newRow("destination kind") << QAccessible::RadioButton << Strings::ComputerStr() << false << true;
         QTest::newRow("add button") << QAccessible::Button << "Add" << false << true;
         QTest::newRow("info button") << QAccessible::Button << "Profiles" << false << true;

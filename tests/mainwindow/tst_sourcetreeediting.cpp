@@ -1,5 +1,6 @@
 #include "AppSupFold.h"
 #include "AuxiliaryWindows.h"
+#include "DestKind.h"
 #include "F_Princ.h"
 #include "FolderChooser.h"
 #include "Prompt.h"
@@ -235,7 +236,8 @@ private slots:
     }
 
     // Tab and Shift+Tab go from the source list to the destination list and
-    // back; the hidden table of discovered computers takes no focus.
+    // back while the drawer shows the list; the hidden table of discovered
+    // computers takes no focus, nor the list while out of sight.
     void tabMovesBetweenTheLists()
     {
         TestHome home;
@@ -244,12 +246,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+
+        window.TopBarGoesToIndex(DestKindComputer);
+        QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+
+        // The drawer closing takes the focus out of the list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        window.TopBarGoesToIndex(DestKindNone);
+        QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
         QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
     }
 
