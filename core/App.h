@@ -137,12 +137,19 @@ private:
     void keepBeforeReplacing(const QString &path);
     // Replaces the data file with the document that `body` writes.
     void writeDataFile(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
+    // Tells the user `text` about the file at `path` unless `told` holds it.
+    void tellOnce(QSet<QString> &told, const QString &path, const QString &text);
     // Tells the user, the first time only, that the file at `path` cannot be written.
     void tellCannotWrite(const QString &path, const QString &reason);
+    // Tells the user, the first time only, that the file at `path` could not
+    // be read and is kept as `aside` (empty: it could not be moved).
+    void tellSetAside(const QString &path, const QString &reason, const QString &aside);
     // Data files to keep aside once before their next replacement.
     QSet<QString> m_keepBeforeReplacing;
     // Data files the user has been told cannot be written.
     QSet<QString> m_toldCannotWrite;
+    // Data files the user has been told were set aside.
+    QSet<QString> m_toldSetAside;
 
     // The time stamp that begins a log line: "yyyy-MM-dd HH:mm:ss: ".
     QString timeStamp() const;

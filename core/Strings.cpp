@@ -542,4 +542,46 @@ QString ScheduledDestinationBusyStr()
                          "was copied.");
 }
 
+QString AddressRefusedStr()
+{
+    return localizedText("Strings.AddressRefusedStr", "\"%1\" was not kept as an address. %2");
+}
+
+QString AddressNotTypedStr()
+{
+    return localizedText("Strings.AddressNotTypedStr", "Type the computer's IP address or host name.");
+}
+
+QString AddressOptionStr()
+{
+    return localizedText("Strings.AddressOptionStr",
+                         "An address cannot begin with \"-\": ssh and rsync would read it as an option.");
+}
+
+QString AddressWithUserStr()
+{
+    return localizedText("Strings.AddressWithUserStr",
+                         "Type the address alone, without a user name: Brivel asks for the user name when it "
+                         "connects.");
+}
+
+QString AddressWithPortOrPathStr()
+{
+    return localizedText("Strings.AddressWithPortOrPathStr",
+                         "Type the address alone, without a port or a folder: \":\" and \"/\" belong to "
+                         "neither an IPv4 address nor a host name.");
+}
+
+QString AddressTooLongStr()
+{
+    return localizedText("Strings.AddressTooLongStr", "A host name is at most %1 characters long.");
+}
+
+QString AddressCharactersStr()
+{
+    return localizedText("Strings.AddressCharactersStr",
+                         "This is neither an IP address nor a host name: a host name holds only letters, digits "
+                         "and \"-\", in parts joined by \".\".");
+}
+
 } // namespace Strings

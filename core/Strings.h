@@ -120,4 +120,13 @@ QString SourceEmptiedStr();          // %1 the item, %2 its folder
 QString DestinationBusyStr();        // %1 the destination
 QString ScheduledDestinationBusyStr(); // %1 the destination, %2 minutes waited
 
+// Typed computer addresses that are refused, and why.
+QString AddressRefusedStr();         // %1 the address as typed, %2 the reason
+QString AddressNotTypedStr();
+QString AddressOptionStr();
+QString AddressWithUserStr();
+QString AddressWithPortOrPathStr();
+QString AddressTooLongStr();         // %1 the longest length
+QString AddressCharactersStr();
+
 } // namespace Strings

@@ -7,17 +7,24 @@
 namespace {
 
 using Parts = std::function<QList<AccessiblePart>()>;
+using PressAt = std::function<void(QPoint)>;
 
-QHash<const QObject *, Parts> &registered()
+struct Painting
 {
-    static QHash<const QObject *, Parts> parts;
-    return parts;
+    Parts parts;
+    PressAt pressAt;
+};
+
+QHash<const QObject *, Painting> &registered()
+{
+    static QHash<const QObject *, Painting> paintings;
+    return paintings;
 }
 
 class PaintedWidget;
 
 // One painted control: part `index` of its widget, read anew at every question.
-class PaintedPart : public QAccessibleInterface
+class PaintedPart : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
     PaintedPart(PaintedWidget &widget, int index) : m_widget(widget), m_index(index) {}
@@ -35,46 +42,55 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return part().role; }
     QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     AccessiblePart part() const;
+    bool pressable(const AccessiblePart &shown) const;
 
     PaintedWidget &m_widget;
     const int m_index;
 };
 
-// The widget that paints the parts: its children are the parts.
+// The widget that paints the parts: its children are its child widgets,
+// then the parts.
 class PaintedWidget : public QAccessibleWidget
 {
 public:
-    PaintedWidget(QWidget *widget, Parts parts) : QAccessibleWidget(widget), m_parts(std::move(parts)) {}
+    PaintedWidget(QWidget *widget, Painting painting) : QAccessibleWidget(widget), m_painting(std::move(painting)) {}
     ~PaintedWidget() override
     {
-        for (const QAccessible::Id id : std::as_const(m_children))
+        for (const QAccessible::Id id : std::as_const(m_parts))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    QList<AccessiblePart> parts() const { return m_parts(); }
+    QList<AccessiblePart> parts() const { return m_painting.parts(); }
     QWidget *paintingWidget() const { return widget(); }
+    int partCount() const { return int(parts().size()); }
+    const PressAt &pressAt() const { return m_painting.pressAt; }
 
-    int childCount() const override { return int(parts().size()); }
+    int childCount() const override { return widgetCount() + partCount(); }
     QAccessibleInterface *child(int index) const override
     {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        while (m_children.size() <= index) {
-            auto *made = new PaintedPart(*const_cast<PaintedWidget *>(this), int(m_children.size()));
-            m_children.append(QAccessible::registerAccessibleInterface(made));
-        }
-        return QAccessible::accessibleInterface(m_children[index]);
+        const int widgets = widgetCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        return part(index - widgets);
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        for (int index = 0; index < m_children.size(); ++index) {
-            if (QAccessible::accessibleInterface(m_children[index]) == child)
-                return index < childCount() ? index : -1;
+        for (int index = 0; index < m_parts.size(); ++index) {
+            if (QAccessible::accessibleInterface(m_parts[index]) == child)
+                return index < partCount() ? widgetCount() + index : -1;
         }
-        return -1;
+        return QAccessibleWidget::indexOfChild(child);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -82,19 +98,31 @@ public:
         const QList<AccessiblePart> all = parts();
         for (int index = 0; index < all.size(); ++index) {
             if (all[index].rect.contains(at))
-                return child(index);
+                return part(index);
         }
-        return nullptr;
+        return QAccessibleWidget::childAt(x, y);
     }
 
 private:
-    Parts m_parts;
-    mutable QList<QAccessible::Id> m_children;
+    int widgetCount() const { return QAccessibleWidget::childCount(); }
+    QAccessibleInterface *part(int index) const
+    {
+        if (index < 0 || index >= partCount())
+            return nullptr;
+        while (m_parts.size() <= index) {
+            auto *made = new PaintedPart(*const_cast<PaintedWidget *>(this), int(m_parts.size()));
+            m_parts.append(QAccessible::registerAccessibleInterface(made));
+        }
+        return QAccessible::accessibleInterface(m_parts[index]);
+    }
+
+    Painting m_painting;
+    mutable QList<QAccessible::Id> m_parts;
 };
 
 bool PaintedPart::isValid() const
 {
-    return m_index < m_widget.childCount();
+    return m_index < m_widget.partCount();
 }
 
 QWindow *PaintedPart::window() const
@@ -143,6 +171,24 @@ QAccessible::State PaintedPart::state() const
     return state;
 }
 
+bool PaintedPart::pressable(const AccessiblePart &shown) const
+{
+    return m_widget.pressAt() && shown.enabled
+        && (shown.role == QAccessible::Button || shown.role == QAccessible::RadioButton);
+}
+
+QStringList PaintedPart::actionNames() const
+{
+    return pressable(part()) ? QStringList{pressAction()} : QStringList();
+}
+
+void PaintedPart::doAction(const QString &actionName)
+{
+    const AccessiblePart shown = part();
+    if (actionName == pressAction() && pressable(shown))
+        m_widget.pressAt()(shown.rect.center());
+}
+
 QAccessibleInterface *paintedWidgets(const QString &, QObject *object)
 {
     const auto found = registered().constFind(object);
@@ -153,14 +199,15 @@ QAccessibleInterface *paintedWidgets(const QString &, QObject *object)
 
 } // namespace
 
-void setAccessibleParts(QWidget &widget, std::function<QList<AccessiblePart>()> parts)
+void setAccessibleParts(QWidget &widget, std::function<QList<AccessiblePart>()> parts,
+                        std::function<void(QPoint)> pressAt)
 {
     static const bool installed = [] {
         QAccessible::installFactory(paintedWidgets);
         return true;
     }();
     Q_UNUSED(installed);
-    registered().insert(&widget, std::move(parts));
+    registered().insert(&widget, {std::move(parts), std::move(pressAt)});
     QObject::connect(&widget, &QObject::destroyed, [key = static_cast<const QObject *>(&widget)] {
         registered().remove(key);
     });

@@ -22,7 +22,11 @@ struct AccessiblePart
 };
 
 // Gives the controls that `widget` paints itself to assistive technology, as
-// the children of the widget's accessible object, so that a screen reader
-// can name them. `parts` is asked anew whenever the reader looks. Call it
-// before anything asks for the widget's accessible object.
-void setAccessibleParts(QWidget &widget, std::function<QList<AccessiblePart>()> parts);
+// children of the widget's accessible object after its child widgets, so
+// that a screen reader can name them. `parts` is asked anew whenever the
+// reader looks. When `pressAt` is given, an enabled button or radio button
+// part offers the press action: `pressAt` does at the part's centre (in the
+// widget's coordinates) what a click does there. Call it before anything asks
+// for the widget's accessible object.
+void setAccessibleParts(QWidget &widget, std::function<QList<AccessiblePart>()> parts,
+                        std::function<void(QPoint)> pressAt = {});

@@ -15,6 +15,8 @@ class HUDButton : public PressTrackingControl
 public:
     explicit HUDButton(QWidget *parent = nullptr);
 
+    QString accessibleCaption() const override { return Caption; }
+
     // The text shown; assigning it does not repaint.
     QString Caption;
 

@@ -10,6 +10,8 @@ class HUDCheckBox : public HUDToggleControl
 public:
     explicit HUDCheckBox(QWidget *parent = nullptr);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+
 protected:
     QString statePicture(bool value, bool down) const override;
     bool fitsWidthToCaption() const override { return false; }

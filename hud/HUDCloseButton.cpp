@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "HudPictures.h"
+#include "LocalizedText.h"
 
 #include <QPainter>
 
@@ -14,6 +15,11 @@ const QSize boxSize(13, 13);
 HUDCloseButton::HUDCloseButton(QWidget *parent)
     : PressTrackingControl(parent)
 {
+}
+
+QString HUDCloseButton::accessibleCaption() const
+{
+    return localizedText("HUDCloseButton.CloseStr", "Close");
 }
 
 void HUDCloseButton::showEvent(QShowEvent *event)

@@ -14,6 +14,8 @@ class HUDCloseButton : public PressTrackingControl
 public:
     explicit HUDCloseButton(QWidget *parent = nullptr);
 
+    QString accessibleCaption() const override;
+
     // The window a click closes: the control's own window, from when it is first shown.
     QPointer<QWidget> TheWIn;
 

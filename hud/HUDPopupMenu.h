@@ -19,6 +19,9 @@ class HUDPopupMenu : public PressTrackingControl
 public:
     explicit HUDPopupMenu(QWidget *parent = nullptr);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
+    QString accessibleCaption() const override { return Caption; }
+
     // Where one of the three pictures goes: `source` of the picture is drawn
     // stretched over `target` of the control.
     struct Piece

@@ -12,6 +12,8 @@ class HUDRadioButton : public HUDToggleControl
 public:
     explicit HUDRadioButton(QWidget *parent = nullptr);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::RadioButton; }
+
 protected:
     QString statePicture(bool value, bool down) const override;
     bool fitsWidthToCaption() const override { return true; }

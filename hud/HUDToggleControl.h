@@ -17,6 +17,9 @@ class HUDToggleControl : public PressTrackingControl
 public:
     explicit HUDToggleControl(QWidget *parent = nullptr);
 
+    QString accessibleCaption() const override { return Caption; }
+    std::optional<bool> accessibleChecked() const override { return Value; }
+
     // The caption's width in whole pixels, in the caption's font.
     static int captionWidth(const QString &caption);
 

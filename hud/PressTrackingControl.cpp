@@ -1,11 +1,25 @@
 #include "PressTrackingControl.h"
 
+#include "AccessibleControl.h"
+
 #include <QMouseEvent>
 #include <QtMath>
 
 PressTrackingControl::PressTrackingControl(QWidget *parent)
     : QWidget(parent)
 {
+    installControlAccessibility();
+}
+
+void PressTrackingControl::Press()
+{
+    if (!isEnabled())
+        return;
+    Down = true;
+    update();
+    pressed();
+    clicked();
+    endPress();
 }
 
 bool PressTrackingControl::isInside(QPoint point, QSize size)

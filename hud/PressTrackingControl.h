@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QAccessible>
+
+#include <optional>
+
 #include <QWidget>
 
 // The press tracking of the kit's painted controls. A press sets Down and
@@ -20,6 +24,15 @@ public:
 
     // A press is under way and the pointer is inside the control.
     bool Down = false;
+
+    // Does what a click does, for assistive technology; nothing while disabled.
+    void Press();
+
+    // How assistive technology sees the control: its role, its name unless an
+    // accessible name is set, and its state when it can be checked.
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Button; }
+    virtual QString accessibleCaption() const { return {}; }
+    virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
 
 protected:
     // After the press has set Down and asked for a repaint.

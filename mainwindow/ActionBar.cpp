@@ -57,7 +57,7 @@ ActionBar::ActionBar(ResourcePictures &pictures, std::function<State()> state, Q
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
-    setAccessibleParts(*this, [this] { return accessibleParts(); });
+    setAccessibleParts(*this, [this] { return accessibleParts(); }, [this](QPoint at) { click(at); });
     setAccessibleName(localizedText("ActionBar.NameStr", "Actions"));
 }
 
@@ -92,6 +92,10 @@ QList<AccessiblePart> ActionBar::accessibleParts() const
         parts.append({texts.right, copyButtonDescription(state.Index, state.Copying, false),
                       QRect(QPoint(*at.dividerX + 1, buttonTop), QPoint(capsuleRight, buttonTop + capsuleHeight - 1)),
                       QAccessible::Button, enabled.copy, std::nullopt});
+    const int statusEnd = statusRight(at, state.Copying, state.progressWidth);
+    parts.append({statusLine(state).text, localizedText("ActionBar.StatusDescriptionStr", "Status"),
+                  QRect(QPoint(state.statusLeft, 0), QPoint(statusEnd, height() - 1)), QAccessible::StatusBar, true,
+                  std::nullopt});
     return parts;
 }
 

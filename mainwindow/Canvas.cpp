@@ -32,3 +32,9 @@ void Canvas::mouseReleaseEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     emit MouseUp(at.x(), at.y());
 }
+
+void Canvas::click(QPoint at)
+{
+    if (MouseDown && MouseDown(at.x(), at.y()))
+        emit MouseUp(at.x(), at.y());
+}

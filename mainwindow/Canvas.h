@@ -17,6 +17,9 @@ public:
 
     std::function<bool(int x, int y)> MouseDown;
 
+    // What a click at `at` does: a press there, and its release if claimed.
+    void click(QPoint at);
+
 signals:
     void MouseDrag(int x, int y);
     void MouseUp(int x, int y);

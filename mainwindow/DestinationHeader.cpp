@@ -1,5 +1,7 @@
 #include "DestinationHeader.h"
 
+#include "AccessibleParts.h"
+
 #include "DestKind.h"
 #include "Fonts.h"
 #include "Strings.h"
@@ -22,6 +24,12 @@ DestinationHeader::DestinationHeader(const qint32 &kind, QWidget *parent)
 {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    // With no kind chosen the header is out of sight, and says nothing.
+    setAccessibleParts(*this, [this] {
+        if (m_kind == DestKindNone)
+            return QList<AccessiblePart>();
+        return QList<AccessiblePart>{{text(m_kind), {}, rect(), QAccessible::StaticText, true, std::nullopt}};
+    });
 }
 
 QString DestinationHeader::text(qint32 kind)

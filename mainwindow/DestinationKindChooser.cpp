@@ -65,7 +65,7 @@ DestinationKindChooser::DestinationKindChooser(ResourcePictures &pictures, std::
     , m_pictures(pictures)
     , m_state(std::move(state))
 {
-    setAccessibleParts(*this, [this] { return accessibleParts(); });
+    setAccessibleParts(*this, [this] { return accessibleParts(); }, [this](QPoint at) { click(at); });
     setAccessibleName(Strings::SelectADestinationTypeStr());
 }
 

@@ -31,7 +31,7 @@ void DestinationList::setRow(int row, const DestListRow &content)
     if (!item)
         return;
     for (int column = 0; column < cellCount; ++column)
-        item->setText(column, content.cells.value(column));
+        setCell(row, column, content.cells.value(column));
     setCellEditable(row, content.editable);
     item->setToolTip(0, content.whyNoDestination);
     item->setData(0, notDestinationRole, !content.whyNoDestination.isEmpty());
@@ -39,10 +39,9 @@ void DestinationList::setRow(int row, const DestListRow &content)
 
 QStringList DestinationList::cells(int row) const
 {
-    const QTreeWidgetItem *item = itemOfRow(row);
-    if (!item)
+    if (!itemOfRow(row))
         return {};
-    return {item->text(0), item->text(1), item->text(2)};
+    return {Cell(row, 0), Cell(row, 1), Cell(row, 2)};
 }
 
 bool DestinationList::isDestination(int row) const

@@ -10,6 +10,7 @@
 #include "DestinationList.h"
 #include "Exceptions.h"
 #include "Fonts.h"
+#include "LocalizedText.h"
 #include "MenuBar1.h"
 #include "OpenWindows.h"
 #include "WindowBackground.h"
@@ -132,6 +133,9 @@ void F_Princ::_CreateControls0()
     // The table of discovered computers, above the window's top edge: never seen.
     m_bonjourList = named(new ListBox(3, defaultRowHeight, m_content), "BonjourList");
     m_bonjourList->setGeometry(480, -133, 100, 100);
+    m_bonjourList->setFocusPolicy(Qt::NoFocus);
+    m_bonjourList->hide();
+    m_bonjourList->setListName(localizedText("F_Princ.DiscoveredComputersNameStr", "Discovered computers"));
 
     Timer2 = named(new QTimer(this), "Timer2");
     Timer2->setInterval(animationTick);
@@ -147,6 +151,7 @@ void F_Princ::_CreateControls0()
     m_listBox3 = named(new SourceTree(LB1ActivatedBD, m_content), "ListBox3");
     m_listBox3->setGeometry(-1, -1, 206, 390);
     m_listBox3->setFont(Fonts::named(QStringLiteral("System"), 12));
+    m_listBox3->setListName(localizedText("F_Princ.SourcesNameStr", "Sources"));
     m_listBox3->MouseDown = [this](int x, int y) { return ListBox3_MouseDown(x, y); };
     connect(m_listBox3, &SourceTree::MouseDrag, this, &F_Princ::ListBox3_MouseDrag);
     connect(m_listBox3, &SourceTree::MouseUp, this, &F_Princ::ListBox3_MouseUp);
@@ -158,10 +163,14 @@ void F_Princ::_CreateControls0()
     // last pixel column, and slides in with the drawer.
     m_listbox2 = named(new DestinationList(m_content), "Listbox2");
     m_listbox2->setGeometry(724, 21, 202, 201);
+    m_listbox2->setListName(localizedText("F_Princ.DestinationsNameStr", "Destinations"));
+    // Out of sight until the drawer opens: no stop for Tab until then.
+    m_listbox2->setFocusPolicy(Qt::NoFocus);
     connect(m_listbox2, &ListBox::Change, this, &F_Princ::Listbox2_Change);
     connect(m_listbox2, &DestinationList::CellClick, this, &F_Princ::Listbox2_CellClick);
     connect(m_listbox2, &ListBox::CellAction, this, &F_Princ::Listbox2_CellAction);
     connect(m_listbox2, &ListBox::KeyDown, this, &F_Princ::Listbox2_KeyDown);
+    connect(m_listbox2, &ListBox::EditCanceled, this, &F_Princ::Listbox2_EditCanceled);
 
     Bottombar = named(new ActionBar(m_pictures, [this] { return actionBarState(); }, m_content), "Bottombar");
     Bottombar->setGeometry(-1, 388, 726, 32);
@@ -183,11 +192,13 @@ void F_Princ::_CreateControls0()
     ProgressBar2->setRange(0, 0);
     ProgressBar2->setValue(0);
     ProgressBar2->setTextVisible(false);
+    ProgressBar2->setAccessibleName(localizedText("F_Princ.ProgressNameStr", "Copy progress"));
     ProgressBar2->hide();
 
     // The presses the controls leave to the window: the add-destination button.
     m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
-    setAccessibleParts(*m_content, [this] { return backgroundParts(); });
+    setAccessibleParts(
+        *m_content, [this] { return backgroundParts(); }, [this](QPoint at) { m_content->click(at); });
     connect(m_content, &WindowBackground::MouseDrag, this, &F_Princ::Event_MouseDrag);
     connect(m_content, &WindowBackground::MouseUp, this, &F_Princ::Event_MouseUp);
 }

@@ -83,6 +83,7 @@ public:
     void ListBox3_MouseUp(int x, int y);
     void ListBox3_CellAction(int row, int column);
     void ListBox3_KeyDown(const QString &key);
+    void tickFocusedSource();
 
     // The add menu: "Add applications" and "Add a folder".
     void ContextualMenu1_Open();
@@ -112,6 +113,10 @@ public:
     void Listbox2_CellClick(int row, int column, int x, int y);
     void Listbox2_CellAction(int row, int column);
     void Listbox2_KeyDown(const QString &key);
+    void Listbox2_EditCanceled(int row);
+    // Row `row` of the destination list is the one the add button made for
+    // an address still to be typed: it stands for no entry of App.IPs yet.
+    bool isAddedAddressRow(int row) const;
     // Service discovery: a service resolved, or gone, at position i.
     void Bonjour1_Browsing_Resolved(int i);
     void Bonjour1_Browsing_Removed(int i);

@@ -76,11 +76,9 @@ void F_Princ::ButtonAddDark()
         FillListBox();
         application.WriteDests();
     } else if (m_index == DestKindComputer) {
-        const QString address = Strings::EnterIPAddressStr();
-        application.IPs.append(address);
+        // A row to type into, which becomes an address once one is typed.
         DestinationList &list = Listbox2();
-        list.AddRow(DestListRow::typedAddress(address));
+        list.AddRow(DestListRow::typedAddress(Strings::EnterIPAddressStr()));
         list.EditCell(list.ListCount() - 1);
-        application.WriteDests();
     }
 }

@@ -77,7 +77,8 @@ void F_Princ::switchKind(const ChooserGeometry::Change &change)
 }
 
 // One tick of the drawer's slide: the top bar narrows or widens by 20 pixels
-// while the list and its header move with its edge.
+// while the list and its header move with its edge. The list takes the
+// keyboard focus while the drawer is open.
 void F_Princ::Timer1_Action()
 {
     const int width = TopBar->width();
@@ -90,6 +91,7 @@ void F_Princ::Timer1_Action()
             setMode(*Timer1, 0);
             Timermode = 1;
             OldIndex = m_index;
+            m_listbox2->setFocusPolicy(Qt::StrongFocus);
         }
     } else if (width < closedWidth) {
         TopBar->resize(width + drawerStep, TopBar->height());
@@ -100,6 +102,10 @@ void F_Princ::Timer1_Action()
         Timermode = 0;
         m_index = DestKindNone;
         OldIndex = DestKindNone;
+        // Out of sight, the list is no stop for Tab.
+        if (m_listbox2->hasFocus())
+            m_listBox3->setFocus();
+        m_listbox2->setFocusPolicy(Qt::NoFocus);
         // A kind chosen while the drawer closed is gone again: the buttons follow.
         CheckPB1Enabling();
     }

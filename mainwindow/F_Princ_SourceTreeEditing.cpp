@@ -108,9 +108,26 @@ void F_Princ::ListBox3_CellAction(int row, int column)
     update();
 }
 
-// Backspace removes the selected catalogue application or folder.
+// Space ticks or unticks the focused item row, as a click on its box does.
+void F_Princ::tickFocusedSource()
+{
+    SourceTree &tree = ListBox3();
+    const int row = tree.rowOfItem(tree.currentItem());
+    if (row < 0 || tree.Cell(row, 1).isEmpty())
+        return;
+    tree.setCell(row, 2, pressed);
+    DraggingCheckNumber = row;
+    ListBox3_MouseUp(0, 0);
+}
+
+// Space ticks the focused row; Backspace removes the selected catalogue
+// application or folder.
 void F_Princ::ListBox3_KeyDown(const QString &key)
 {
+    if (key == QLatin1String(" ")) {
+        tickFocusedSource();
+        return;
+    }
     SourceTree &tree = ListBox3();
     const int selected = tree.ListIndex();
     if (selected < 0 || !key.startsWith(QChar(8)))

@@ -6,18 +6,25 @@
 
 namespace {
 
-constexpr int checkRole = Qt::UserRole;
 constexpr int tagRole = Qt::UserRole + 1;
+// The hidden cells, and the check marks of cells other than the shown one,
+// are data of the shown cell: the list offers no column that is not shown.
+constexpr int hiddenCheckRole = Qt::UserRole + 16;
+constexpr int hiddenCellRole = Qt::UserRole + 32;
+
+int checkRoleOf(int column)
+{
+    return column == 0 ? int(Qt::CheckStateRole) : hiddenCheckRole + column;
+}
 
 } // namespace
 
 ListBox::ListBox(int columnCount, int rowHeight, QWidget *parent)
     : QTreeWidget(parent)
     , m_rowHeight(rowHeight)
+    , m_cellCount(columnCount)
 {
-    setColumnCount(columnCount);
-    for (int column = 1; column < columnCount; ++column)
-        setColumnHidden(column, true);
+    setColumnCount(1);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -97,13 +104,23 @@ int ListBox::rowOfItem(const QTreeWidgetItem *item) const
 QString ListBox::Cell(int row, int column) const
 {
     const QTreeWidgetItem *item = itemOfRow(row);
-    return item ? item->text(column) : QString();
+    if (!item)
+        return {};
+    return column == 0 ? item->text(0) : item->data(0, hiddenCellRole + column).toString();
 }
 
 void ListBox::setCell(int row, int column, const QString &text)
 {
     if (QTreeWidgetItem *item = itemOfRow(row))
-        item->setText(column, text);
+        setCellOf(*item, column, text);
+}
+
+void ListBox::setCellOf(QTreeWidgetItem &item, int column, const QString &text)
+{
+    if (column == 0)
+        item.setText(0, text);
+    else if (column < m_cellCount)
+        item.setData(0, hiddenCellRole + column, text);
 }
 
 int ListBox::ListIndex() const
@@ -123,15 +140,24 @@ void ListBox::setListIndex(int row)
 bool ListBox::CellCheck(int row, int column) const
 {
     const QTreeWidgetItem *item = itemOfRow(row);
-    return item && item->data(column, checkRole).toBool();
+    return item && item->data(0, checkRoleOf(column)).toInt() == Qt::Checked;
 }
 
+// A row whose shown cell has a check mark reads as one that can be checked.
 void ListBox::setCellCheck(int row, int column, bool checked)
 {
     if (QTreeWidgetItem *item = itemOfRow(row)) {
-        item->setData(column, checkRole, checked);
+        item->setData(0, checkRoleOf(column), checked ? Qt::Checked : Qt::Unchecked);
+        if (column == 0)
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         InvalidateCell(row);
     }
+}
+
+void ListBox::setListName(const QString &name)
+{
+    setAccessibleName(name);
+    setHeaderLabels({name});
 }
 
 QVariant ListBox::RowTag(int row) const
@@ -171,11 +197,19 @@ void ListBox::collapsed(QTreeWidgetItem *item)
     qDeleteAll(item->takeChildren());
 }
 
+QTreeWidgetItem *ListBox::newRow(const QString &text) const
+{
+    auto *item = new QTreeWidgetItem(QStringList{text});
+    item->setSizeHint(0, QSize(0, m_rowHeight));
+    item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    return item;
+}
+
 void ListBox::AddRow(const QStringList &cells)
 {
-    auto *item = new QTreeWidgetItem(cells);
-    item->setSizeHint(0, QSize(0, m_rowHeight));
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    QTreeWidgetItem *item = newRow(cells.value(0));
+    for (int column = 1; column < cells.size(); ++column)
+        setCellOf(*item, column, cells[column]);
     if (m_expanding)
         m_expanding->addChild(item);
     else
@@ -184,9 +218,7 @@ void ListBox::AddRow(const QStringList &cells)
 
 void ListBox::AddFolder(const QString &text)
 {
-    auto *item = new QTreeWidgetItem(QStringList{text});
-    item->setSizeHint(0, QSize(0, m_rowHeight));
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    QTreeWidgetItem *item = newRow(text);
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     addTopLevelItem(item);
 }
@@ -257,6 +289,14 @@ void ListBox::commitData(QWidget *editor)
     QTreeWidget::commitData(editor);
     if (m_editing.isValid())
         emit CellAction(rowOfItem(itemFromIndex(m_editing)), m_editing.column());
+}
+
+void ListBox::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QPersistentModelIndex edited = m_editing;
+    QTreeWidget::closeEditor(editor, hint);
+    if (hint == QAbstractItemDelegate::RevertModelCache && edited.isValid())
+        emit EditCanceled(rowOfItem(itemFromIndex(edited)));
 }
 
 void ListBox::keyPressEvent(QKeyEvent *event)

@@ -7,8 +7,10 @@
 #include <QVariant>
 
 // A list of rows addressed by number, as the main window's lists are used:
-// one visible column and hidden cells beyond it, a check mark kept per cell
-// (the list draws none itself), a tag per row, and single selection.
+// one visible column and hidden cells beyond it (kept as data of the shown
+// cell, so that assistive technology is offered only what is shown), a check
+// mark kept per cell (the list draws none itself), a tag per row, and single
+// selection.
 //
 // Rows may be expandable header rows. A header row holds rows only while it
 // is expanded: collapsing it removes them, and expanding it raises ExpandRow,
@@ -42,6 +44,8 @@ public:
     void DeleteAllRows();
 
     void setCell(int row, int column, const QString &text);
+    // The name assistive technology reads for the list and its one column.
+    void setListName(const QString &name);
     QVariant RowTag(int row) const;
     void setRowTag(int row, const QVariant &tag);
     // Whether the user may edit the row's shown cell in place.
@@ -70,19 +74,25 @@ signals:
     void ExpandRow(int row);
     // The user has finished editing the cell.
     void CellAction(int row, int column);
+    // The user has given up editing the cell (Escape): nothing was changed.
+    void EditCanceled(int row);
     // A key was typed; the list handles it afterwards as usual.
     void KeyDown(const QString &key);
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QTreeWidgetItem *newRow(const QString &text) const;
+    void setCellOf(QTreeWidgetItem &item, int column, const QString &text);
     void expanded(QTreeWidgetItem *item);
     void collapsed(QTreeWidgetItem *item);
 
     const int m_rowHeight;
+    const int m_cellCount;
     QTreeWidgetItem *m_expanding = nullptr;
     QPersistentModelIndex m_editing;
     bool m_quietSelection = false;

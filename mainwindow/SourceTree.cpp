@@ -26,11 +26,17 @@ QFont treeFont(bool bold)
     return font;
 }
 
-// A folder's name is typed where it is drawn, to the right of its icon.
+// A folder's name is typed where it is drawn, to the right of its icon. The
+// check marks are the window's to change, never the delegate's.
 class NameEditing : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool editorEvent(QEvent *, QAbstractItemModel *, const QStyleOptionViewItem &, const QModelIndex &) override
+    {
+        return false;
+    }
 
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const override
     {

@@ -6,9 +6,13 @@
 set(BRIVEL_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/brivel)
 install(TARGETS Brivel RUNTIME DESTINATION ${BRIVEL_INSTALL_DIR}/bin)
 # The rsync link stays a link to the system's rsync.
-install(DIRECTORY ${BRIVEL_RESOURCES_DIR}/ DESTINATION ${BRIVEL_INSTALL_DIR}/Resources USE_SOURCE_PERMISSIONS)
-install(FILES ${BRIVEL_RESOURCES_DIR}/ApplicationIcon.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME ${BRIVEL_DESKTOP_ENTRY}.png)
+# The theme's icons go to the theme only.
+install(DIRECTORY ${BRIVEL_RESOURCES_DIR}/ DESTINATION ${BRIVEL_INSTALL_DIR}/Resources USE_SOURCE_PERMISSIONS
+  PATTERN hicolor EXCLUDE)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${BRIVEL_RESOURCES_DIR}/hicolor/${size}x${size}/apps/ApplicationIcon.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${BRIVEL_DESKTOP_ENTRY}.png)
+endforeach()
 
 # The prefix is known only when installing (cmake --install --prefix).
 install(CODE "

@@ -10,6 +10,7 @@
 #include "HUDCloseButton.h"
 #include "HUDPopupMenu.h"
 #include "HUDRadioButton.h"
+#include "LocalizedText.h"
 #include "PanelBottomBar.h"
 #include "PlacedControl.h"
 #include "Strings.h"
@@ -106,6 +107,13 @@ void F_Inspec::CreateControls()
     ScheduleProblemText = label(this, "ScheduleProblemText", QRect(14, 353, 302, 18), Qt::AlignLeft);
     ScheduleProblemText->setFont(Fonts::named(QStringLiteral("System"), 11));
     ScheduleProblemText->hide();
+
+    // Each field is read with the label beside it.
+    StaticText1->setBuddy(NameField);
+    HoursText->setBuddy(HoursField);
+    HourText->setBuddy(HourField);
+    RadioButton2->setAccessibleName(localizedText("F_Inspec.OnADayNameStr", "On a day"));
+    PopupMenu1->setAccessibleName(localizedText("F_Inspec.DayNameStr", "Day"));
 
     setTabOrder(NameField, HoursField);
     setTabOrder(HoursField, HourField);

@@ -10,4 +10,8 @@ namespace ComputerAddress {
 // address can never read as an option or carry a user or a path.
 bool isValid(const QString &address);
 
+// Why `address`, as typed by the user, can never be used: the text to show;
+// empty for a valid address. The new row's prompt counts as nothing typed.
+QString refusal(const QString &address);
+
 } // namespace ComputerAddress

@@ -1,7 +1,7 @@
 // Reading and replacing the data files. What the program could not keep of a
 // file (a file it cannot parse, one of another kind, rows it refused) is kept
-// aside under a name of its own before the file is replaced. A file that
-// cannot be written is told to the user.
+// aside under a name of its own before the file is replaced. A file set
+// aside as unreadable, and one that cannot be written, is told to the user.
 
 #include "App.h"
 
@@ -31,6 +31,7 @@ std::optional<XmlElement> App::readDataFile(const QString &path, QStringView roo
                                       : QStringLiteral("), moved to ") + logValue(aside)));
         if (aside.isEmpty())
             keepBeforeReplacing(path);
+        tellSetAside(path, document.error, aside);
         return std::nullopt;
     }
     case XmlDocument::Status::Parsed:
@@ -69,17 +70,35 @@ void App::writeDataFile(const QString &path, const std::function<void(QXmlStream
     }
 }
 
-// Told once the event loop is back, since a file is written in the middle of
-// all sorts of handlers, and once per file: the next changes fail alike.
+// Told once the event loop is back, since a file is read and written in the
+// middle of all sorts of handlers, and once per file and kind of news: the
+// next changes fail alike.
+void App::tellOnce(QSet<QString> &told, const QString &path, const QString &text)
+{
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    QTimer::singleShot(0, this, [text] { prompt().message(text); });
+}
+
 void App::tellCannotWrite(const QString &path, const QString &reason)
 {
-    if (m_toldCannotWrite.contains(path))
-        return;
-    m_toldCannotWrite.insert(path);
-    QTimer::singleShot(0, this, [path, reason] {
-        prompt().message(QString(localizedText("App.CannotSaveStr",
-                                               "Your changes cannot be saved to %1 (%2). Until the file can "
-                                               "be written, they last only while Brivel runs."))
-                             .arg(path, reason));
-    });
+    tellOnce(m_toldCannotWrite, path,
+             QString(localizedText("App.CannotSaveStr",
+                                   "Your changes cannot be saved to %1 (%2). Until the file can "
+                                   "be written, they last only while Brivel runs."))
+                 .arg(path, reason));
+}
+
+void App::tellSetAside(const QString &path, const QString &reason, const QString &aside)
+{
+    const QString text = aside.isEmpty()
+        ? QString(localizedText("App.CannotReadNorSetAsideStr",
+                                "%1 cannot be read (%2), nor set aside. Brivel goes on without what it holds."))
+              .arg(path, reason)
+        : QString(localizedText("App.SetAsideStr",
+                                "%1 cannot be read (%2). It was set aside as %3, and Brivel goes on without "
+                                "what it holds."))
+              .arg(path, reason, aside);
+    tellOnce(m_toldSetAside, path, text);
 }

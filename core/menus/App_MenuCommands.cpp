@@ -38,7 +38,13 @@ void App::ShowHelp()
     QString page = helpPage(Strings::CurrentLangage());
     if (!QFileInfo::exists(page))
         page = helpPage(QStringLiteral("en"));
-    openWithDefaultApplication(page);
+    // Without a browser, the user learns where the help is.
+    openWithDefaultApplication(page, [page] {
+        prompt().message(QString(localizedText("App.HelpNotOpenedStr",
+                                               "The help could not be opened: no application here shows web "
+                                               "pages. The help is in:\n%1"))
+                             .arg(page));
+    });
 }
 
 bool App::_FichierSignalerunbogueàlauteur_Action()

@@ -45,6 +45,10 @@ QList<Picture> mainWindowPictures();
 QList<Picture> builtInApplicationPictures();
 // Pictures the update, about and preferences windows show.
 QList<Picture> windowsPictures();
+// The program's icon at each size of the desktop's icon theme, in
+// "hicolor/<size>x<size>/apps", for the install to put in the theme.
+constexpr int themeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QList<Picture> themeIcons();
 // Pictures the floating panels' controls load.
 QList<Picture> hudPictures();
 // The destination kinds' pictures in the main window's top bar.

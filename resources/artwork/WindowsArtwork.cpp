@@ -30,16 +30,20 @@ void drawArrowPair(QPainter &painter, const QPointF &centre, qreal radius)
     }
 }
 
-// The program's icon: white arrows going round on a blue rounded square.
-QImage applicationIcon()
+// The program's icon: white arrows going round on a blue rounded square,
+// drawn on a grid of 128 at `size` pixels. Small sizes keep their lines at
+// least a pixel or two wide, so the arrows still read.
+QImage applicationIcon(int size)
 {
-    QImage image = Artwork::transparentImage(128, 128);
+    QImage image = Artwork::transparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x17, 0x45, 0x8f), 3));
-    painter.setBrush(Artwork::verticalGradient(0, image.height(), QColor(0x5f, 0xa8, 0xf0), QColor(0x1f, 0x5a, 0xb8)));
+    const qreal scale = size / 128.0;
+    painter.scale(scale, scale);
+    painter.setPen(QPen(QColor(0x17, 0x45, 0x8f), qMax(3.0, 1.0 / scale)));
+    painter.setBrush(Artwork::verticalGradient(0, 128, QColor(0x5f, 0xa8, 0xf0), QColor(0x1f, 0x5a, 0xb8)));
     painter.drawRoundedRect(QRectF(6, 6, 116, 116), 26, 26);
-    QPen arrows(Qt::white, 11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen arrows(Qt::white, qMax(11.0, 2.0 / scale), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.setPen(arrows);
     drawArrowPair(painter, QPointF(64, 64), 34);
     return image;
@@ -76,9 +80,18 @@ namespace Artwork {
 QList<Picture> windowsPictures()
 {
     return {
-        {QStringLiteral("ApplicationIcon.png"), applicationIcon},
+        {QStringLiteral("ApplicationIcon.png"), [] { return applicationIcon(128); }},
         {QStringLiteral("generalprefs.png"), generalPreferences},
     };
+}
+
+QList<Picture> themeIcons()
+{
+    QList<Picture> icons;
+    for (const int size : themeIconSizes)
+        icons.append({QStringLiteral("hicolor/%1x%1/apps/ApplicationIcon.png").arg(size),
+                      [size] { return applicationIcon(size); }});
+    return icons;
 }
 
 } // namespace Artwork

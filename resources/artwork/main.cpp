@@ -18,6 +18,7 @@ QList<Artwork::Picture> allPictures()
     pictures += Artwork::mainWindowPictures();
     pictures += Artwork::builtInApplicationPictures();
     pictures += Artwork::windowsPictures();
+    pictures += Artwork::themeIcons();
     pictures += Artwork::hudPictures();
     pictures += Artwork::destinationKindPictures();
     pictures += Artwork::actionBarPictures();

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -72,6 +73,9 @@ void save(QWidget &window, const char *suffix)
 }
 
 constexpr int readable = 100;
+// A box's outline stands out less than text does, about 70 grey levels on a
+// light window.
+constexpr int outlined = 50;
 
 } // namespace
 
@@ -116,6 +120,19 @@ private slots:
             const QWidget *control = window.findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(control, name);
             QVERIFY2(contrast(shown(window, *control)) >= readable, name);
+        }
+        // The boxes themselves, ticked or not, stand out from what they stand on.
+        for (QCheckBox *box : window.findChildren<QCheckBox *>()) {
+            for (const bool ticked : {false, true}) {
+                box->setChecked(ticked);
+                QStyleOptionButton option;
+                option.initFrom(box);
+                const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+                const QImage whole = shown(window, *box);
+                const qreal ratio = whole.devicePixelRatio();
+                const QImage area = whole.copy(QRect(indicator.topLeft() * ratio, indicator.size() * ratio));
+                QVERIFY2(contrast(area) >= outlined, qPrintable(box->objectName() + (ticked ? " ticked" : "")));
+            }
         }
         save(window, "-prefs.png");
     }

@@ -8,6 +8,7 @@
 #include "UserAccounts.h"
 
 #include "DestinationTesting.h"
+#include "RecordingPrompt.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -251,10 +252,6 @@ private slots:
             << 4 << "10.0.0.9" << QStringList{"10.0.0.5", "10.0.0.9"} << "10.0.0.9|10.0.0.9|10.0.0.9|e";
         QTest::newRow("blanks around it") << 3 << "  host.example " << QStringList{"host.example", "10.0.0.6"}
                                           << "host.example|host.example|host.example|e";
-        QTest::newRow("not an address") << 4 << "my box" << QStringList{"10.0.0.5", "my box"}
-                                        << "my box|my box|my box|ex";
-        QTest::newRow("an option") << 4 << "-oProxyCommand=evil" << QStringList{"10.0.0.5", "-oProxyCommand=evil"}
-                                   << "-oProxyCommand=evil|-oProxyCommand=evil|-oProxyCommand=evil|ex";
     }
 
     void editTypedAddress()
@@ -276,6 +273,55 @@ private slots:
         const QByteArray saved = readFile(destinationsFile());
         for (const QString &address : addresses)
             QVERIFY2(saved.contains("<Address>" + address.toUtf8() + "</Address>"), saved.constData());
+    }
+
+    // An address that can never be used is refused when typed, with its
+    // reason once the editor has closed: the added row goes, an edited one
+    // shows its old address again, and nothing is saved.
+    void refusedAddresses_data()
+    {
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // in the message
+        QTest::addColumn<QString>("reason");
+        const QString option = QStringLiteral("-oProxyCommand=evil");
+        QTest::newRow("an option") << true << option << option << Strings::AddressOptionStr();
+        QTest::newRow("a user and a port") << true << "user@host:22" << "user@host:22" << Strings::AddressWithUserStr();
+        QTest::newRow("a path") << true << "/" << "/" << Strings::AddressWithPortOrPathStr();
+        const QString long10000(10000, QLatin1Char('a'));
+        QTest::newRow("10 000 characters") << true << long10000 << long10000.left(60) + QChar(0x2026)
+                                           << Strings::AddressTooLongStr().arg(253);
+        QTest::newRow("the prompt itself") << true << Strings::EnterIPAddressStr() << Strings::EnterIPAddressStr()
+                                           << Strings::AddressNotTypedStr();
+        QTest::newRow("nothing") << true << "  " << "" << Strings::AddressNotTypedStr();
+        QTest::newRow("an edited address, blanks inside")
+            << false << "my box" << "my box" << Strings::AddressCharactersStr();
+        QTest::newRow("an edited address, an option") << false << option << option << Strings::AddressOptionStr();
+    }
+
+    void refusedAddresses()
+    {
+        QFETCH(bool, added);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, reason);
+        TestHome home;
+        StartedApp started;
+        RecordingPrompt prompt;
+        started.app.IPs = {"10.0.0.5"};
+        started.app.WriteDests();
+        const QByteArray saved = readFile(destinationsFile());
+        class F_Princ window;
+        showKind(window, 2);
+        DestinationList &list = window.Listbox2();
+        if (added)
+            clickAddButton(window);
+        typeInto(list, added ? 1 : 0, typed);
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        QCOMPARE(prompt.messages.first(), Strings::AddressRefusedStr().arg(shown, reason));
+        QCOMPARE(started.app.IPs, QStringList{"10.0.0.5"});
+        QCOMPARE(::rows(list), QStringList{"10.0.0.5|10.0.0.5|10.0.0.5|e"});
+        QCOMPARE(readFile(destinationsFile()), saved);
     }
 
     void renameFolder_data()
@@ -476,7 +522,7 @@ private slots:
         }
         QTest::mouseRelease(&surface, Qt::LeftButton, {}, buttonCorner + moves.last());
         QVERIFY(!window.AddDarkPushed);
-        QCOMPARE(started.app.IPs.size(), added);
+        QCOMPARE(window.Listbox2().ListCount(), added);
     }
 
     // With the drawer closed the button lies beyond the window's right edge.
@@ -542,20 +588,24 @@ private slots:
         showKind(window, 2);
         DestinationList &list = window.Listbox2();
         clickAddButton(window);
-        QCOMPARE(app.IPs, (QStringList{"10.0.0.5", "Enter an IP address"}));
+        // The row is an address only once one is typed.
+        QCOMPARE(app.IPs, QStringList{"10.0.0.5"});
         QCOMPARE(::rows(list).last(), QStringLiteral("Enter an IP address|Enter an IP address|Enter an IP address|ex"));
         QVERIFY(list.viewport()->findChild<QLineEdit *>());
-        QVERIFY(readFile(destinationsFile()).contains("<Address>Enter an IP address</Address>"));
+        QVERIFY(!readFile(destinationsFile()).contains("Enter an IP address"));
         typeInto(list, 2, QStringLiteral("10.0.0.8"));
         QCOMPARE(app.IPs, (QStringList{"10.0.0.5", "10.0.0.8"}));
         QCOMPARE(::rows(list).last(), QStringLiteral("10.0.0.8|10.0.0.8|10.0.0.8|e"));
         QVERIFY(readFile(destinationsFile()).contains("<Address>10.0.0.8</Address>"));
 
-        // Left untouched, the prompt is kept as an address like any other.
+        // Given up with Escape, the new row goes, and nothing is saved.
+        const QByteArray saved = readFile(destinationsFile());
         clickAddButton(window);
-        QTest::keyClick(list.viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
-        QCOMPARE(app.IPs.last(), Strings::EnterIPAddressStr());
         QCOMPARE(list.ListCount(), 4);
+        QTest::keyClick(list.viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        QCOMPARE(app.IPs, (QStringList{"10.0.0.5", "10.0.0.8"}));
+        QCOMPARE(list.ListCount(), 3);
+        QCOMPARE(readFile(destinationsFile()), saved);
     }
 
     // The window can go while a cell is being edited; the edit is dropped.
@@ -570,7 +620,7 @@ private slots:
         QVERIFY(editor);
         editor->setText(QStringLiteral("10.0.0.8"));
         window.reset();
-        QCOMPARE(started.app.IPs, QStringList{Strings::EnterIPAddressStr()});
+        QCOMPARE(started.app.IPs, QStringList());
     }
 };
 

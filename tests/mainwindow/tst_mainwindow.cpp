@@ -10,6 +10,7 @@
 
 #include "DestinationTesting.h"
 #include "LogLines.h"
+#include "RecordingPrompt.h"
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
@@ -204,7 +205,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("BonjourList") << "BonjourList" << QRect(480, -133, 100, 100) << true;
+        // Never seen: hidden, so that neither Tab nor a screen reader reaches it.
+        QTest::newRow("BonjourList") << "BonjourList" << QRect(480, -133, 100, 100) << false;
         QTest::newRow("PagePanel1") << "PagePanel1" << QRect(205, 253, 520, 136) << true;
         QTest::newRow("StaticText5") << "StaticText5" << QRect(390, 345, 150, 37) << true;
         QTest::newRow("StaticText6") << "StaticText6" << QRect(558, 345, 150, 37) << true;
@@ -369,6 +371,24 @@ private slots:
         window.Show();
         QVERIFY(!window.isMinimized());
         QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A profiles file that cannot be read, which the window reads as it
+    // opens, is set aside, and the user is told which file and where it went.
+    void unreadableProfilesAreTold()
+    {
+        TestHome home;
+        const QString path = AppSupFold() + QStringLiteral("/Profiles.xml");
+        writeFile(path, "<Brivel-Profiles><Profile");
+        RecordingPrompt prompt;
+        StartedApp started;
+        class F_Princ window;
+        QTRY_COMPARE(prompt.messages.size(), 1);
+        const QString &told = prompt.messages.first();
+        QVERIFY2(told.startsWith(path + QStringLiteral(" cannot be read ("))
+                     && told.contains(QStringLiteral("set aside as ") + path + QStringLiteral(".bad")),
+                 qPrintable(told));
+        QCOMPARE(readFile(path + QStringLiteral(".bad")), QByteArray("<Brivel-Profiles><Profile"));
     }
 };
 

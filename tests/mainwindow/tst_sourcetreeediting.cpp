@@ -1,5 +1,6 @@
 #include "AppSupFold.h"
 #include "AuxiliaryWindows.h"
+#include "DestKind.h"
 #include "F_Princ.h"
 #include "FolderChooser.h"
 #include "Prompt.h"
@@ -201,6 +202,69 @@ private slots:
         QCOMPARE(started.app.AppToDo, (QList<bool>{false, false, false, false, false, true}));
         QVERIFY(readFile(AppSupFold() + QStringLiteral("/Profiles.xml"))
                     .contains("<Remember AppsToDo=\"Notes\" FoldersToDo=\"Photos\""));
+    }
+
+    // Space ticks and unticks the focused item row as a click on its box does;
+    // on a header row it does nothing.
+    void spaceTicksTheFocusedRow()
+    {
+        TestHome home;
+        StartedApp started;
+        addFolders(started.app, {"Work", "Photos"});
+        CountingWindow window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        SourceTree &tree = window.ListBox3();
+        QCOMPARE(QApplication::focusWidget(), &tree);
+        QTest::keyClick(&tree, Qt::Key_End);
+        const int photos = tree.ListCount() - 1;
+        QCOMPARE(tree.rowOfItem(tree.currentItem()), photos);
+
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QVERIFY(tree.CellCheck(photos, 0));
+        QCOMPARE(started.app.FolderToDo, (QList<bool>{false, true}));
+        QVERIFY(window.STChecked);
+        QCOMPARE(window.evaluations, 1);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QVERIFY(!tree.CellCheck(photos, 0));
+        QCOMPARE(started.app.FolderToDo, (QList<bool>{false, false}));
+
+        QTest::keyClick(&tree, Qt::Key_Home);
+        QCOMPARE(tree.rowOfItem(tree.currentItem()), 0);
+        QTest::keyClick(&tree, Qt::Key_Space);
+        QCOMPARE(rows(tree).filter(QStringLiteral("|x")), QStringList());
+        QCOMPARE(window.evaluations, 2);
+    }
+
+    // Tab and Shift+Tab go from the source list to the destination list and
+    // back while the drawer shows the list; the hidden table of discovered
+    // computers takes no focus, nor the list while out of sight.
+    void tabMovesBetweenTheLists()
+    {
+        TestHome home;
+        StartedApp started;
+        class F_Princ window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+
+        window.TopBarGoesToIndex(DestKindComputer);
+        QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
+
+        // The drawer closing takes the focus out of the list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window.findChild<QWidget *>(QStringLiteral("Listbox2")));
+        window.TopBarGoesToIndex(DestKindNone);
+        QTRY_VERIFY(!window.Timer1->isActive() && !window.Timer2->isActive());
+        QCOMPARE(QApplication::focusWidget(), &window.ListBox3());
     }
 
     // Rows: 0 header, 1-5 built-in, 6 Notes, 7 Music Box, 8 header, 9 Work, 10 Photos.

@@ -60,8 +60,33 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Exec=") + m_prefix.filePath(QStringLiteral("bin/brivel"))));
         QVERIFY(lines.contains(QStringLiteral("Icon=com.pertwick.brivel")));
         QVERIFY(lines.contains(QStringLiteral("Categories=Utility;Archiving;")));
-        const QImage icon(m_prefix.filePath(QStringLiteral("share/icons/hicolor/128x128/apps/com.pertwick.brivel.png")));
-        QCOMPARE(icon.size(), QSize(128, 128));
+    }
+
+    // The icon at each size the desktop asks the theme for, drawn for it.
+    void theThemeHoldsTheIconAtEachSize_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+
+    void theThemeHoldsTheIconAtEachSize()
+    {
+        QFETCH(int, size);
+        const QImage icon(m_prefix.filePath(
+            QStringLiteral("share/icons/hicolor/%1x%1/apps/com.pertwick.brivel.png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+        // Blue square, white arrows: both show at every size.
+        int white = 0;
+        int blue = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor pixel = icon.pixelColor(x, y);
+                white += pixel.alpha() == 255 && pixel.red() > 200 && pixel.blue() > 200 && pixel.green() > 200;
+                blue += pixel.alpha() == 255 && pixel.blue() > pixel.red() + 60;
+            }
+        }
+        QVERIFY2(white >= size && blue >= size * size / 4, qPrintable(QStringLiteral("%1 white, %2 blue").arg(white).arg(blue)));
     }
 
     // The installed program finds the pictures, the help and rsync beside it.

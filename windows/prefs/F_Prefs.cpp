@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -111,10 +112,31 @@ F_Prefs::F_Prefs()
     CheckBox3->setText(Strings::SaveTheCurrentWindowStateStr());
     StaticText2->setText(Strings::OnCloseStr() + QStringLiteral(" :"));
 
+    outlineBoxes();
+
     // The window takes the size of its menu bar, toolbar and content, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate();
     Event_Open();
+}
+
+// Styles draw a box's outline a shade darker than the window, which a dark
+// window swallows: there the boxes outline in a shade of the text's colour.
+void F_Prefs::outlineBoxes()
+{
+    for (QCheckBox *box : {CheckBox1, CheckBox2, CheckBox4}) {
+        QPalette colours = palette();
+        if (colours.color(QPalette::Window).lightness() < 128)
+            colours.setColor(QPalette::Window, colours.color(QPalette::WindowText));
+        box->setPalette(colours);
+    }
+}
+
+void F_Prefs::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        outlineBoxes();
 }
 
 void F_Prefs::Event_Open()

@@ -33,8 +33,14 @@ public:
     // The General button; it stays pushed.
     QAction *GenButton = nullptr;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     static constexpr QSize contentSize{500, 136};
+
+    // The boxes on the desktop's background keep an outline that shows.
+    void outlineBoxes();
 
     void Event_Open();
     // The boxes take the preferences' values.

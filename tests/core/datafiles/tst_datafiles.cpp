@@ -89,6 +89,7 @@ struct StartWithFile
     }
 
     TestHome home;
+    RecordingPrompt prompt;
     const QString path;
     StartedApp started;
 };
@@ -200,6 +201,12 @@ private slots:
         // The start went on to its end.
         QVERIFY(messages.contains(QStringLiteral("Modules charged : Address Book iCal Keychain Access Mail Safari")));
         QVERIFY(start.started.app.hasOpened());
+        // The user is told, once the event loop is back, naming the file and its copy.
+        QTRY_COMPARE(start.prompt.messages.size(), 1);
+        QCOMPARE(start.prompt.messages.first(),
+                 QStringLiteral("%1 cannot be read (%2). It was set aside as %1.bad, and Brivel goes on without "
+                                "what it holds.")
+                     .arg(path, reason));
     }
 
     void filesWithinTheLimitsAreRead_data()

@@ -218,6 +218,25 @@ private slots:
         QVERIFY2(QFileInfo(page).isFile(), qPrintable(page));
     }
 
+    // With no application for web pages (xdg-open ends with 3), the user
+    // learns where the help file is.
+    void helpWithoutABrowserSaysWhereItIs()
+    {
+        TestHome home;
+        StandInDesktop desktop(home);
+        QMainWindow window;
+        MenuBar1().install(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MenuBar1().item(QStringLiteral("AideAfficherlaide")).trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_prompt.messages.size(), 1, 10000);
+        const QString page = ApplicationInfo::resourcesFolder() + QStringLiteral("/Help_en/index.html");
+        QCOMPARE(m_prompt.messages.first(),
+                 QStringLiteral("The help could not be opened: no application here shows web pages. The help is "
+                                "in:\n")
+                     + page);
+    }
+
     void closeClosesTheFrontWindow()
     {
         QWidget behind;

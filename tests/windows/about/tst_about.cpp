@@ -11,6 +11,7 @@
 #include "WindowMenu.h"
 #include "WindowMenuItem.h"
 
+#include "AccessibleTree.h"
 #include "RecordingPrompt.h"
 #include "HudTestApp.h"
 #include "UrlRecorder.h"
@@ -149,6 +150,24 @@ private slots:
         QCOMPARE(text(&window, "StaticText6").count(QLatin1Char('\n')), CreditedNames().size());
         QCOMPARE(text(&window, "StaticText7"), QStringLiteral("And thank you for using Brivel !"));
         QCOMPARE(caption(&window, "FWPushbutton5"), QStringLiteral("Back"));
+    }
+
+    // The buttons read as buttons by their captions, and their presses turn
+    // the pages as clicks do.
+    void buttonsForAssistiveTechnology()
+    {
+        AboutWindow window(noTransition);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const AccessibleTree tree(&window);
+        for (const char *name : {"Credits", "Contact", "Back"}) {
+            QAccessibleInterface *button = tree.find(QAccessible::Button, QLatin1String(name));
+            QVERIFY2(button, name);
+            QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        }
+        QVERIFY(pressAccessible(tree.find(QAccessible::Button, QStringLiteral("Credits"))));
+        QCOMPARE(page(&window), 1);
+        QVERIFY(pressAccessible(tree.find(QAccessible::Button, QStringLiteral("Back"))));
+        QCOMPARE(page(&window), 0);
     }
 
     // Credits turns the window one way to the credits, Back the other way
