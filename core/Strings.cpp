@@ -451,6 +451,26 @@ QString SourceIsItsCopyStr()
                          "\"%1\" and its copy would be the same folder, or one would lie inside the other.");
 }
 
+QString SourceInDestinationStr()
+{
+    return localizedText("Strings.SourceInDestinationStr",
+                         "\"%1\" lies inside the destination \"%2\": the copy would delete it or copy it again.");
+}
+
+QString SourceInCopyStr()
+{
+    return localizedText("Strings.SourceInCopyStr",
+                         "\"%1\" lies inside the copy of \"%2\", or the copy inside it: copying \"%2\" would "
+                         "delete or nest it.");
+}
+
+QString CopyLeadsOutsideStr()
+{
+    return localizedText("Strings.CopyLeadsOutsideStr",
+                         "The copy of \"%1\" in the destination \"%2\" leads outside it, through a link: the copy "
+                         "would replace what it leads to.");
+}
+
 QString SourcesNotFoundStr()
 {
     return localizedText("Strings.SourcesNotFoundStr", "Not found on this computer: %1.");

@@ -100,6 +100,9 @@ QString RestoreStr();
 QString DestinationHoldsHomeStr();   // %1 the destination
 QString DestinationInSourceStr();    // %1 the destination, %2 the source
 QString SourceIsItsCopyStr();        // %1 the source
+QString SourceInDestinationStr();    // %1 the source, %2 the destination
+QString SourceInCopyStr();           // %1 the source, %2 the item whose copy it overlaps
+QString CopyLeadsOutsideStr();       // %1 the item, %2 the destination
 QString SourcesNotFoundStr();        // %1 the sources, quoted
 QString SourceMissingOrEmptyStr();   // %1 the source, %2 its folder
 QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 names

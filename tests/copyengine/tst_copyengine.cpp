@@ -92,6 +92,26 @@ QString failureNotice()
         + Strings::PleaseCheckLogFileStr();
 }
 
+// Everything in the temporary folder of `copy` but the day's log.
+QMap<QString, QByteArray> everything(const CopyFixture &copy)
+{
+    QMap<QString, QByteArray> tree = treeOf(QDir::cleanPath(copy.home.home() + QStringLiteral("/..")));
+    tree.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String("home/.local")); });
+    return tree;
+}
+
+// A copy either way ends with `box` before anything runs, and changes nothing.
+void verifyRefusedBothWays(CopyFixture &copy, const QString &box)
+{
+    const QMap<QString, QByteArray> before = everything(copy);
+    for (const bool back : {false, true}) {
+        copy.boxes.clear();
+        QVERIFY(copy.copy(back));
+        verifyEndedBeforeAnyRun(copy, {box});
+        QCOMPARE(everything(copy), before);
+    }
+}
+
 } // namespace
 
 class TestCopyEngine : public QObject
@@ -107,6 +127,8 @@ private slots:
     void collidingItemsRefused();
     void overlapRefused_data();
     void overlapRefused();
+    void itemsAgainstEachOtherRefused_data();
+    void itemsAgainstEachOtherRefused();
     void missingSourceRefused_data();
     void missingSourceRefused();
     void deletionsAsked_data();
@@ -358,20 +380,52 @@ void TestCopyEngine::overlapRefused()
         folder = outside;
     }
     copy.addDestination(QStringLiteral("Dest"), folder);
-    // Everything in the temporary folder but the day's log.
-    const auto everything = [&copy] {
-        QMap<QString, QByteArray> tree = treeOf(QDir::cleanPath(copy.home.home() + QStringLiteral("/..")));
-        tree.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String("home/.local")); });
-        return tree;
-    };
-    const QMap<QString, QByteArray> before = everything();
+    verifyRefusedBothWays(copy, box);
+}
 
-    for (const bool back : {false, true}) {
-        copy.boxes.clear();
-        QVERIFY(copy.copy(back));
-        verifyEndedBeforeAnyRun(copy, {box});
-        QCOMPARE(everything(), before);
+void TestCopyEngine::itemsAgainstEachOtherRefused_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("destination"); // below the home; outside it when empty
+    QTest::addColumn<QString>("link");        // "name:folder": a link of that name in the destination to that home folder
+    QTest::addColumn<QString>("box");
+    const QString canceled = QStringLiteral(" Copy Canceled.");
+    const QString inside =
+        QStringLiteral("\"Work\" lies inside the destination \"Dest\": the copy would delete it or copy it again.");
+    QTest::newRow("source inside the destination, after the item whose copy holds it")
+        << QStringList{QStringLiteral("Documents"), QStringLiteral("Backup/Documents/Work")} << QStringLiteral("Backup")
+        << QString() << inside + canceled;
+    QTest::newRow("source inside the destination, before the item whose copy holds it")
+        << QStringList{QStringLiteral("Backup/Documents/Work"), QStringLiteral("Documents")} << QStringLiteral("Backup")
+        << QString() << inside + canceled;
+    const QString leads = QStringLiteral("The copy of \"Work\" in the destination \"Dest\" leads outside it, through a "
+                                         "link: the copy would replace what it leads to.");
+    QTest::newRow("the item's folder there, a link elsewhere in the home")
+        << QStringList{QStringLiteral("Documents/Work")} << QString() << QStringLiteral("Work:Projects")
+        << leads + canceled;
+}
+
+// One item's mirror would delete or nest another's source, or a link would
+// lead it out of the destination: refused before anything runs or is made.
+void TestCopyEngine::itemsAgainstEachOtherRefused()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, destination);
+    QFETCH(QString, link);
+    QFETCH(QString, box);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Projects/plan")), "plan\n");
+    for (const QString &source : sources) {
+        writeFile(copy.inHome(source + QStringLiteral("/letter")), source.toUtf8());
+        copy.addFolder(source.section(QLatin1Char('/'), -1), source);
     }
+    const QString folder = copy.addDestination(QStringLiteral("Dest"), destination.isEmpty() ? QString()
+                                                                                           : copy.inHome(destination));
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(copy.inHome(link.section(QLatin1Char(':'), 1)),
+                            folder + QLatin1Char('/') + link.section(QLatin1Char(':'), 0, 0)));
+    verifyRefusedBothWays(copy, box);
 }
 
 void TestCopyEngine::missingSourceRefused_data()
