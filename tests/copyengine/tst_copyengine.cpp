@@ -146,6 +146,8 @@ private slots:
     void copyToComputer();
     void wildcardsInRemotePaths_data();
     void wildcardsInRemotePaths();
+    void linkedSource_data();
+    void linkedSource();
     void namesNeverDecide_data();
     void namesNeverDecide();
     void passwordMaskedOnlyAlone();
@@ -808,7 +810,7 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.questions.size(), 1);
     QVERIFY2(copy.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\n")),
              qPrintable(copy.questions[0]));
-    QVERIFY2(copy.questions[0].contains(QLatin1String("/made here.txt\n")), qPrintable(copy.questions[0]));
+    QVERIFY2(copy.questions[0].contains(QLatin1String("\nmade here.txt\n")), qPrintable(copy.questions[0]));
     QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/made here.txt"))), QByteArray("mine\n"));
     QVERIFY(!logText(copy.app).contains(password));
     QDir(remoteTop).removeRecursively();
@@ -891,6 +893,77 @@ void TestCopyEngine::wildcardsInRemotePaths()
     QCOMPARE(filesOf(local + QLatin1Char('/') + decoy).keys(), QStringList{QStringLiteral("mine")});
     const QStringList entries = QDir(local).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(entries.cbegin(), entries.cend()), (QSet<QString>{decoy, name}));
+}
+
+void TestCopyEngine::linkedSource_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::newRow("folder") << DestKindFolder;
+    QTest::newRow("computer") << DestKindComputer;
+    QTest::newRow("account") << DestKindUserAccount;
+}
+
+// A ticked source that is a link to a folder is copied as that folder, over
+// the earlier backup there, and a copy back fills the folder it leads to, the
+// link kept.
+void TestCopyEngine::linkedSource()
+{
+    QFETCH(qint32, kind);
+    if (kind == DestKindComputer)
+        useTestSshd();
+    if (QTest::currentTestFailed())
+        return;
+    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
+    const QString account = TestServices::setting(kind == DestKindUserAccount ? "BRIVEL_TEST_OTHER_USER" : "BRIVEL_TEST_USER");
+    QVERIFY2(!account.isEmpty(), TestServices::whyMissing("the test accounts", "BRIVEL_TEST_SUDO_ERROR").constData());
+
+    CopyFixture copy;
+    const QString top = QStringLiteral("Linked %1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString folder = copy.inHome(QStringLiteral("Elsewhere/Docs"));
+    writeFile(folder + QStringLiteral("/letter"), "new letter\n");
+    writeFile(folder + QStringLiteral("/sub/note"), "note\n");
+    const QString link = copy.inHome(top + QStringLiteral("/Docs"));
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    QVERIFY(QFile::link(folder, link));
+    copy.addFolder(QStringLiteral("Docs"), top + QStringLiteral("/Docs"));
+    QString target;
+    if (kind == DestKindFolder) {
+        target = copy.addDestination(QStringLiteral("Backup")) + QStringLiteral("/Docs");
+    } else {
+        target = QString::fromLocal8Bit(getpwnam(qPrintable(account))->pw_dir) + QLatin1Char('/') + top + QStringLiteral("/Docs");
+        copy.host.index = kind;
+        copy.host.list.rows = {{kind == DestKindComputer ? QStringLiteral("127.0.0.1") : account,
+                                QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+        copy.host.list.selected = 0;
+    }
+    const auto cleanRemote = qScopeGuard([&] {
+        if (kind == DestKindComputer)
+            QDir(QFileInfo(target).path()).removeRecursively();
+    });
+    const auto copyOnce = [&](bool back) {
+        copy.engine.UserName = account;
+        copy.engine.password = TestServices::setting("BRIVEL_TEST_PASSWORD");
+        copy.engine.Authed = true;
+        QVERIFY(copy.copy(back, copyTimeout));
+        QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    };
+    if (kind != DestKindUserAccount) { // the earlier backup there, which the other account's home does not let us make
+        writeFile(target + QStringLiteral("/letter"), "old letter\n");
+        setModified(target + QStringLiteral("/letter"), -2);
+    }
+
+    copyOnce(false);
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QCOMPARE(filesOf(target), filesOf(folder));
+    if (kind == DestKindUserAccount)
+        return; // the files there are the other account's: this one can neither add nor remove any
+
+    writeFile(target + QStringLiteral("/from there"), "theirs\n");
+    copyOnce(true);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), folder);
+    QCOMPARE(readFile(folder + QStringLiteral("/from there")), QByteArray("theirs\n"));
+    QCOMPARE(filesOf(folder), filesOf(target));
 }
 
 void TestCopyEngine::namesNeverDecide_data()
