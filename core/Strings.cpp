@@ -492,7 +492,7 @@ QString DeleteHereStr()
 QString DeleteThereStr()
 {
     return localizedText("Strings.DeleteThereStr",
-                         "This copy would delete at the destination more than its source holds here, in %1.\n\n"
+                         "This copy would delete at the destination more than it keeps there, in %1.\n\n"
                          "Files to delete: %2\nFolders to delete: %3\n\n%4\n\nDelete them and go on?");
 }
 

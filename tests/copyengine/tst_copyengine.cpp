@@ -469,7 +469,7 @@ void TestCopyEngine::deletionsAsked_data()
     QTest::addColumn<QString>("question");  // the start of the question; none when none is asked
     const QStringList photos{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
     const QString here = QStringLiteral("This copy would delete on this computer what its source does not hold, in \"Docs\".\n\n");
-    const QString there = QStringLiteral("This copy would delete at the destination more than its source holds here, in \"Docs\".\n\n");
+    const QString there = QStringLiteral("This copy would delete at the destination more than it keeps there, in \"Docs\".\n\n");
     QTest::newRow("restore deletes a file made since, cancelled")
         << true << (photos + QStringList{QStringLiteral("new/made since.txt")}) << photos << false
         << here + QStringLiteral("Files to delete: 1\nFolders to delete: 1\n\nnew/made since.txt\nnew/\n\nDelete them and go on?");
@@ -482,6 +482,12 @@ void TestCopyEngine::deletionsAsked_data()
     QTest::newRow("archive over an unrelated folder of its name, cancelled")
         << false << QStringList{QStringLiteral("x.txt"), QStringLiteral("y.txt")} << photos << false
         << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
+    // Another profile's backup of a folder of the same name.
+    QTest::newRow("archive over an unrelated backup of its name, more files here, cancelled")
+        << false
+        << QStringList{QStringLiteral("p.txt"), QStringLiteral("q.txt"), QStringLiteral("r.txt"), QStringLiteral("s.txt"),
+                       QStringLiteral("t.txt")}
+        << photos << false << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
     QTest::newRow("archive of an empty source, gone on") << false << QStringList() << photos << true
         << there + QStringLiteral("Files to delete: 3");
     QTest::newRow("ordinary archive after a few deletions here")

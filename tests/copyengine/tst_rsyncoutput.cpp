@@ -440,6 +440,7 @@ void TestRsyncOutput::deletions_data()
     QTest::addColumn<qint64>("folders");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<qint64>("sourceEntries");
+    QTest::addColumn<qint64>("kept"); // of those, the entries the target holds already
     const QString summary = QStringLiteral("\r\n\r\nNumber of files: %1\r\nNumber of created files: 0\r\n"
                                            "Number of deleted files: %2\r\nNumber of regular files transferred: 0\r\n"
                                            "\r\nsent 117 bytes  received 48 bytes  330.00 bytes/sec\r\n"
@@ -447,27 +448,32 @@ void TestRsyncOutput::deletions_data()
     const QString list = QStringLiteral("sending incremental file list\r\n");
     QTest::newRow("nothing deleted")
         << list + QStringLiteral("a\r\n") + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("0"))
-        << qint64(0) << qint64(0) << QStringList() << qint64(3);
+        << qint64(0) << qint64(0) << QStringList() << qint64(3) << qint64(3);
     QTest::newRow("files and folders, the first names")
         << list + QStringLiteral("deleting old/x\r\ndeleting old/\r\ndeleting y\r\na\r\n")
             + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("3 (reg: 2, dir: 1)"))
-        << qint64(2) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(3);
+        << qint64(2) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(3) << qint64(3);
     // The names decide nothing: a file named like a deletion, or like the summary, is sent.
     QTest::newRow("names that look like deletions and a summary")
         << list + QStringLiteral("deleting y\r\nNumber of deleted files: 900\r\nNumber of files: 0\r\n")
             + summary.arg(QStringLiteral("3 (reg: 2, dir: 1)"), QStringLiteral("0"))
-        << qint64(0) << qint64(0) << QStringList() << qint64(2);
+        << qint64(0) << qint64(0) << QStringList() << qint64(2) << qint64(2);
     QTest::newRow("an empty source, grouped digits")
         << list + QStringLiteral("deleting a.jpg\r\n")
             + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("1,204 (reg: 1,200, dir: 4)"))
-        << qint64(1200) << qint64(4) << QStringList{QStringLiteral("a.jpg")} << qint64(0);
+        << qint64(1200) << qint64(4) << QStringList{QStringLiteral("a.jpg")} << qint64(0) << qint64(0);
     QTest::newRow("a single file") << list + summary.arg(QStringLiteral("1 (reg: 1)"), QStringLiteral("0"))
-                                   << qint64(0) << qint64(0) << QStringList() << qint64(1);
+                                   << qint64(0) << qint64(0) << QStringList() << qint64(1) << qint64(1);
+    QTest::newRow("an unrelated folder of the name there")
+        << list + QStringLiteral("deleting y2\r\ndeleting y1\r\nx2\r\nx3\r\n\r\nNumber of files: 4 (reg: 3, dir: 1)\r\n"
+                                 "Number of created files: 2 (reg: 2)\r\nNumber of deleted files: 2 (reg: 2)\r\n"
+                                 "total size is 4  speedup is 0.02 (DRY RUN)\r\n")
+        << qint64(2) << qint64(0) << QStringList{QStringLiteral("y2"), QStringLiteral("y1")} << qint64(3) << qint64(1);
     // rsync 2.6 counts no deletions in its summary.
     QTest::newRow("no count in the summary")
         << QStringLiteral("building file list ... done\r\ndeleting old/x\r\ndeleting old/\r\n\r\nNumber of files: 5\r\n"
                           "total size is 4  speedup is 0.02\r\n")
-        << qint64(1) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(5);
+        << qint64(1) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(5) << qint64(5);
 }
 
 void TestRsyncOutput::deletions()
@@ -477,12 +483,14 @@ void TestRsyncOutput::deletions()
     QFETCH(qint64, folders);
     QFETCH(QStringList, names);
     QFETCH(qint64, sourceEntries);
+    QFETCH(qint64, kept);
 
     const RsyncOutput::Deletions found = RsyncOutput::deletions(output, 2);
     QCOMPARE(found.files, files);
     QCOMPARE(found.folders, folders);
     QCOMPARE(found.firstNames, names);
     QCOMPARE(found.sourceEntries, sourceEntries);
+    QCOMPARE(found.targetKept, kept);
 }
 
 QTEST_GUILESS_MAIN(TestRsyncOutput)
