@@ -68,10 +68,11 @@ void CopyEngine::FinSync(bool ok)
     if (ok) {
         StatusIt(Strings::CopyCompletedStr());
         notice = Strings::CopyCompletedStr();
-    } else {
+    } else if (!m_canceled) {
         notice = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
     }
-    if (m_app.GrowlEnabled && m_app.GrowlInstalled)
+    m_canceled = false;
+    if (!notice.isEmpty() && m_app.GrowlEnabled && m_app.GrowlInstalled)
         runSystemScript(ScriptNumber::Notification, {QStringLiteral("NotifBrivel"), QStringLiteral("Brivel"), notice});
 
     Authed = false;
@@ -101,6 +102,12 @@ void CopyEngine::refuse(const QString &message)
 {
     prompt().message(message);
     abandon(Strings::CopyCanceledStr(), logValue(message));
+}
+
+void CopyEngine::cancel(const QString &reason)
+{
+    m_canceled = true;
+    abandon(Strings::CopyCanceledStr(), reason);
 }
 
 QString CopyEngine::failedCopyStatus()

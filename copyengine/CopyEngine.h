@@ -57,6 +57,10 @@ public:
     void StatusIt(const QString &status);
     // A line of the day's log, as it is.
     void log(const QString &message);
+    // Ends the copy as the user asked, before or between runs: `reason` in
+    // the log, "Copy Canceled" in the status line, and no notice, as nothing
+    // failed.
+    void cancel(const QString &reason);
 
     // One step: starts the run of the next item of the current phase, or ends
     // the copy as completed when none is left. CopyAll for a computer,
@@ -181,5 +185,6 @@ private:
     // Numbers the runs, so that an answer comes only to the run that asked.
     quint64 m_run = 0;
     bool m_passwordSent = false; // in the current run
+    bool m_canceled = false;     // the user has cancelled the copy that ends
     QPointer<class F_Auth> m_auth;
 };

@@ -94,6 +94,6 @@ bool CopyEngine::deletionsAgreed()
         log(QStringLiteral("The deletions are agreed"));
         return true;
     }
-    abandon(Strings::CopyCanceledStr(), QStringLiteral("The deletions are not agreed"));
+    cancel(QStringLiteral("The deletions are not agreed"));
     return false;
 }

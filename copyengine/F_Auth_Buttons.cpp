@@ -21,9 +21,7 @@ void F_Auth::reject()
 // A copy without credentials has nothing to run: it ends.
 void F_Auth::PushButton1_Action()
 {
-    m_engine.log(QStringLiteral("No credentials were given"));
-    m_engine.StatusIt(Strings::CopyCanceledStr());
-    m_engine.FinSync(false);
+    m_engine.cancel(QStringLiteral("No credentials were given"));
     done(Rejected);
 }
 

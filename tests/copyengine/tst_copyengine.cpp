@@ -534,6 +534,8 @@ void TestCopyEngine::deletionsAsked()
         QCOMPARE(treeOf(local), localBefore);
         QCOMPARE(treeOf(backup), backupBefore);
         QVERIFY(messages.contains(QStringLiteral("The deletions are not agreed")));
+        // The user's answer, not a failure.
+        QCOMPARE(copy.notices, QStringList());
     } else {
         QCOMPARE(treeOf(back ? local : backup), treeOf(back ? backup : local));
     }

@@ -258,6 +258,7 @@ void TestCredentialsWindow::cancel()
     const QStringList messages = copy.messages();
     QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
     QCOMPARE(messages.filter(QStringLiteral("The command is: ")), QStringList());
+    QCOMPARE(copy.notices, QStringList());
 }
 
 // Remembering a password for a computer that has one kept already: the kept
