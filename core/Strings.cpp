@@ -471,6 +471,12 @@ QString CopyLeadsOutsideStr()
                          "would replace what it leads to.");
 }
 
+QString FolderNameCharactersStr()
+{
+    return localizedText("F_Princ.FolderNameCharactersStr",
+                         "A folder's name cannot hold a backslash (\\) or a control character.");
+}
+
 QString SourcesNotFoundStr()
 {
     return localizedText("Strings.SourcesNotFoundStr", "Not found on this computer: %1.");

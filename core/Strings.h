@@ -109,5 +109,6 @@ QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 n
 QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();
 QString FolderNameNotUtf8Str();      // %1 the folder
+QString FolderNameCharactersStr();   // a folder name refused
 
 } // namespace Strings
