@@ -78,7 +78,7 @@ void CopyEngine::FinSync(bool ok)
     Authed = false;
     Copying = false;
     PWed = false;
-    password.clear();
+    password.forget();
     ++m_copy;
     FolderCopyThread.Kill();
     NetworkCopyThread.Kill();
@@ -130,14 +130,15 @@ void CopyEngine::log(const QString &message)
 
 void CopyEngine::logOutput(const QString &output)
 {
-    if (password.isEmpty() || !output.contains(password)) {
+    const QString &secret = password.text();
+    if (secret.isEmpty() || !output.contains(secret)) {
         m_app.WriteToLog(output);
         return;
     }
     QStringList records = output.split(QLatin1Char('\r'));
     for (QString &record : records) {
-        if (withoutLineFeeds(record) == password)
-            record.replace(password, QStringLiteral("********"));
+        if (withoutLineFeeds(record) == secret)
+            record.replace(secret, QStringLiteral("********"));
     }
     m_app.WriteToLog(records.join(QLatin1Char('\r')));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CooperativeThread.h"
+#include "HeldPassword.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -92,7 +93,7 @@ public:
     bool Authed = false;          // the credentials of this copy have been given
     bool Sessions = false;        // the copy goes to another account of this computer
     QString UserName;             // computer: the login there; another account: that account
-    QString password;             // sent only at a prompt; FinSync forgets it
+    HeldPassword password;        // sent only at a prompt; FinSync forgets it
     QString bonjourName;          // the destination's name
     QString StatusValue;
     QString FailureReason;        // why the copy failed, as rsync, ssh or sudo said; shown beside the status

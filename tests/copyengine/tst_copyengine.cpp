@@ -4,6 +4,7 @@
 #include "CopyFixture.h"
 #include "DestKind.h"
 #include "LogLines.h"
+#include "ProcessDumps.h"
 #include "ProgressScale.h"
 #include "ShellRun.h"
 #include "Strings.h"
@@ -796,8 +797,12 @@ void TestCopyEngine::copyToComputer()
     QDir(remoteTop).removeRecursively();
 
     giveCredentials();
+    QVERIFY(!ProcessDumps::isDumpable());
     QVERIFY(copy.copy(false, copyTimeout));
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    // Forgotten at the end of the copy, the password no longer keeps the process from dumping.
+    QVERIFY(ProcessDumps::isDumpable());
+    QCOMPARE(copy.engine.password.text(), QString());
     QCOMPARE(copy.app.IP, QStringLiteral("127.0.0.1"));
     QCOMPARE(treeOf(remote), treeOf(copy.inHome(documents)));
 
