@@ -25,6 +25,7 @@ private slots:
     void archiveBuiltInApplications();
     void failedArchiveShowsWhy();
     void destinationInsideSourceRefused();
+    void sourceInsideDestinationRefused();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -182,6 +183,41 @@ void TestWindowCopy::destinationInsideSourceRefused()
                                         "the earlier ones again. Copy Canceled.")});
     QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
     QVERIFY(QDir(backup).isEmpty());
+    QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
+}
+
+// A ticked source that lies inside the destination folder is refused with
+// its message: nothing there, or in the source, is deleted or made.
+void TestWindowCopy::sourceInsideDestinationRefused()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString backup = scene.home.home() + QStringLiteral("/Backup");
+    // The ticked folder's entry leads to an older set kept inside the destination.
+    app.FolderFinPath[0] = QStringLiteral("Backup/Old/Trip photos");
+    writeFile(backup + QStringLiteral("/Old/Trip photos/day 0.jpg"), "kept\n");
+    writeFile(backup + QStringLiteral("/Other/letter"), "letter\n");
+    app.DestFoldersNames = {QStringLiteral("Backup")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(backup))};
+    class F_Princ &window = *scene.window;
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    const QMap<QString, QByteArray> before = filesOf(scene.home.home());
+    RecordingPrompt prompts;
+
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.engine().Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.messages,
+             QStringList{QStringLiteral("\"Trip photos\" lies inside the destination \"Backup\": the copy would delete it "
+                                        "or copy it again. Copy Canceled.")});
+    QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(window.Bottombar->statusLine().text, Strings::CopyCanceledStr());
+    QVERIFY(!QFileInfo::exists(backup + QStringLiteral("/Trip photos")));
+    QMap<QString, QByteArray> after = filesOf(scene.home.home());
+    after.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
+    QMap<QString, QByteArray> expected = before;
+    expected.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
+    QCOMPARE(after, expected);
     QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
 }
 
