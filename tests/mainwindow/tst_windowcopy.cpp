@@ -202,7 +202,13 @@ void TestWindowCopy::sourceInsideDestinationRefused()
     class F_Princ &window = *scene.window;
     showKind(window, 1);
     clickRow(window.Listbox2(), 0);
-    const QMap<QString, QByteArray> before = filesOf(scene.home.home());
+    // The files of the home, the program's own left out.
+    const auto homeFiles = [&scene] {
+        QMap<QString, QByteArray> files = filesOf(scene.home.home());
+        files.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
+        return files;
+    };
+    const QMap<QString, QByteArray> before = homeFiles();
     RecordingPrompt prompts;
 
     clickCopyButton(window, Button::Right); // Archive
@@ -213,11 +219,7 @@ void TestWindowCopy::sourceInsideDestinationRefused()
     QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
     QCOMPARE(window.Bottombar->statusLine().text, Strings::CopyCanceledStr());
     QVERIFY(!QFileInfo::exists(backup + QStringLiteral("/Trip photos")));
-    QMap<QString, QByteArray> after = filesOf(scene.home.home());
-    after.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
-    QMap<QString, QByteArray> expected = before;
-    expected.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
-    QCOMPARE(after, expected);
+    QCOMPARE(homeFiles(), before);
     QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
 }
 
