@@ -910,10 +910,7 @@ void TestCopyEngine::wildcardsInRemotePaths()
 
 void TestCopyEngine::linkedSource_data()
 {
-    QTest::addColumn<qint32>("kind");
-    QTest::newRow("folder") << DestKindFolder;
-    QTest::newRow("computer") << DestKindComputer;
-    QTest::newRow("account") << DestKindUserAccount;
+    missingSourceRefused_data(); // every kind of destination
 }
 
 // A ticked source that is a link to a folder is copied as that folder, over
