@@ -68,16 +68,17 @@ void CopyEngine::FinSync(bool ok)
     if (ok) {
         StatusIt(Strings::CopyCompletedStr());
         notice = Strings::CopyCompletedStr();
-    } else {
+    } else if (!m_canceled) {
         notice = Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::PleaseCheckLogFileStr();
     }
-    if (m_app.GrowlEnabled && m_app.GrowlInstalled)
+    m_canceled = false;
+    if (!notice.isEmpty() && m_app.GrowlEnabled && m_app.GrowlInstalled)
         runSystemScript(ScriptNumber::Notification, {QStringLiteral("NotifBrivel"), QStringLiteral("Brivel"), notice});
 
     Authed = false;
     Copying = false;
     PWed = false;
-    password.clear();
+    password.forget();
     ++m_copy;
     FolderCopyThread.Kill();
     NetworkCopyThread.Kill();
@@ -105,6 +106,12 @@ void CopyEngine::refuse(const QString &message)
     abandon(Strings::CopyCanceledStr(), logValue(message));
 }
 
+void CopyEngine::cancel(const QString &reason)
+{
+    m_canceled = true;
+    abandon(Strings::CopyCanceledStr(), reason);
+}
+
 QString CopyEngine::failedCopyStatus()
 {
     return Strings::SomeErrorsOccuredStr() + QLatin1Char(' ') + Strings::CopyCanceledStr() + QLatin1Char('.');
@@ -125,14 +132,15 @@ void CopyEngine::log(const QString &message)
 
 void CopyEngine::logOutput(const QString &output)
 {
-    if (password.isEmpty() || !output.contains(password)) {
+    const QString &secret = password.text();
+    if (secret.isEmpty() || !output.contains(secret)) {
         m_app.WriteToLog(output);
         return;
     }
     QStringList records = output.split(QLatin1Char('\r'));
     for (QString &record : records) {
-        if (withoutLineFeeds(record) == password)
-            record.replace(password, QStringLiteral("********"));
+        if (withoutLineFeeds(record) == secret)
+            record.replace(secret, QStringLiteral("********"));
     }
     m_app.WriteToLog(records.join(QLatin1Char('\r')));
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "CooperativeThread.h"
+#include "DestinationLock.h"
 #include "DiskIdentity.h"
 #include "FileSystemHabits.h"
-#include "DestinationLock.h"
 #include "FolderIdentity.h"
+#include "HeldPassword.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -65,6 +66,10 @@ public:
     void StatusIt(const QString &status);
     // A line of the day's log, as it is.
     void log(const QString &message);
+    // Ends the copy as the user asked, before or between runs: `reason` in
+    // the log, "Copy Canceled" in the status line, and no notice, as nothing
+    // failed.
+    void cancel(const QString &reason);
 
     // One step: starts the run of the next item of the current phase, or ends
     // the copy as completed when none is left. CopyAll for a computer,
@@ -96,7 +101,7 @@ public:
     bool Authed = false;          // the credentials of this copy have been given
     bool Sessions = false;        // the copy goes to another account of this computer
     QString UserName;             // computer: the login there; another account: that account
-    QString password;             // sent only at a prompt; FinSync forgets it
+    HeldPassword password;        // sent only at a prompt; FinSync forgets it
     QString bonjourName;          // the destination's name
     QString StatusValue;
     QString FailureReason;        // why the copy failed, as rsync, ssh or sudo said; shown beside the status
@@ -237,5 +242,6 @@ private:
     // Numbers the runs, so that an answer comes only to the run that asked.
     quint64 m_run = 0;
     bool m_passwordSent = false; // in the current run
+    bool m_canceled = false;     // the user has cancelled the copy that ends
     QPointer<class F_Auth> m_auth;
 };

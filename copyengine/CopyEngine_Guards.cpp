@@ -72,9 +72,9 @@ bool CopyEngine::deletionsAgreed()
         const RsyncOutput::Deletions &item = m_deletions[k];
         const qint64 deleted = item.files + item.folders;
         // Back here every deletion counts; at the destination only more than
-        // the source holds, as when the source is empty or the destination
+        // the run keeps there, as when the source is empty or the destination
         // held something else of the item's name.
-        if (deleted == 0 || (!DistantLocal && deleted <= item.sourceEntries))
+        if (deleted == 0 || (!DistantLocal && deleted <= item.targetKept))
             continue;
         items.append(TmpName[k]);
         files += item.files;
@@ -94,6 +94,6 @@ bool CopyEngine::deletionsAgreed()
         log(QStringLiteral("The deletions are agreed"));
         return true;
     }
-    abandon(Strings::CopyCanceledStr(), QStringLiteral("The deletions are not agreed"));
+    cancel(QStringLiteral("The deletions are not agreed"));
     return false;
 }

@@ -126,7 +126,7 @@ void CopyEngine::answerPrompts(PtySession &shell)
         abandon(statusOf(RunVerdict::AuthenticationFailed), QStringLiteral("The password was refused"));
         return;
     }
-    if (!shell.WriteSecretLine(password))
+    if (!shell.WriteSecretLine(password.text()))
         return;
     log(QStringLiteral("Sending password"));
     m_passwordSent = true;

@@ -73,6 +73,7 @@ private:
     // keep their margins.
     void setContentWidth(int width);
     void prefill();
+    void forgetTypedPassword();
 
     CopyEngine &m_engine;
     App &m_app;

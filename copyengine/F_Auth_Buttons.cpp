@@ -21,9 +21,8 @@ void F_Auth::reject()
 // A copy without credentials has nothing to run: it ends.
 void F_Auth::PushButton1_Action()
 {
-    m_engine.log(QStringLiteral("No credentials were given"));
-    m_engine.StatusIt(Strings::CopyCanceledStr());
-    m_engine.FinSync(false);
+    forgetTypedPassword();
+    m_engine.cancel(QStringLiteral("No credentials were given"));
     done(Rejected);
 }
 
@@ -56,9 +55,18 @@ void F_Auth::PushButton2_Action()
     if (!m_engine.Sessions)
         m_engine.UserName = name;
     m_engine.password = password;
+    forgetTypedPassword();
     m_engine.log(QStringLiteral("Starting authenticating with username ") + logValue(name));
     // Set first: a step that ends the copy at once clears it again.
     m_engine.Authed = true;
     done(Accepted);
     m_engine.runAuthedStep();
+}
+
+// The password field's characters are wiped before the window goes: the
+// copy holds its own.
+void F_Auth::forgetTypedPassword()
+{
+    HeldPassword::wipe(EditField2->text());
+    EditField2->clear();
 }

@@ -93,7 +93,8 @@ void F_Auth::Event_Open()
     EditField1->setText(m_engine.UserName);
     // A copy to another account goes to the account chosen in the window.
     EditField1->setReadOnly(m_engine.Sessions);
-    EditField2->setText(m_engine.password);
+    // Characters of its own, which the field may wipe when it goes.
+    EditField2->setText(HeldPassword::ownCopy(m_engine.password));
 }
 
 // The keychain's item for this destination, when there is one; otherwise the
@@ -103,7 +104,9 @@ void F_Auth::prefill()
 {
     KeyChainItem item{m_engine.bonjourName, QString()};
     try {
-        m_engine.password = KeyChain::FindPassword(item);
+        const QString found = KeyChain::FindPassword(item);
+        m_engine.password = found;
+        HeldPassword::wipe(found);
         if (!m_engine.Sessions)
             m_engine.UserName = item.AccountName;
     } catch (const KeyChainException &) {

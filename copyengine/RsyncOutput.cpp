@@ -310,13 +310,18 @@ Deletions deletions(const QString &output)
 {
     static const QLatin1String deletedMarker("Number of deleted files: ");
     static const QLatin1String filesMarker("Number of files: ");
+    static const QLatin1String createdMarker("Number of created files: ");
     Deletions found;
     const qsizetype deleted = lastRecordStart(output, deletedMarker, output.size());
-    const qsizetype files = lastRecordStart(output, filesMarker, deleted >= 0 ? deleted : output.size());
+    const qsizetype created = lastRecordStart(output, createdMarker, deleted >= 0 ? deleted : output.size());
+    const qsizetype files = lastRecordStart(output, filesMarker, created >= 0 ? created : deleted >= 0 ? deleted : output.size());
     if (files >= 0) {
         const SummaryCount source = summaryCount(output, files, filesMarker);
         found.sourceEntries = source.total - (source.folders > 0 ? 1 : 0);
     }
+    found.targetKept = found.sourceEntries;
+    if (created >= 0)
+        found.targetKept = std::max<qint64>(0, found.sourceEntries - summaryCount(output, created, createdMarker).total);
     if (deleted >= 0) {
         const SummaryCount count = summaryCount(output, deleted, deletedMarker);
         found.folders = count.folders;

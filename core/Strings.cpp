@@ -451,6 +451,32 @@ QString SourceIsItsCopyStr()
                          "\"%1\" and its copy would be the same folder, or one would lie inside the other.");
 }
 
+QString SourceInDestinationStr()
+{
+    return localizedText("Strings.SourceInDestinationStr",
+                         "\"%1\" lies inside the destination \"%2\": the copy would delete it or copy it again.");
+}
+
+QString SourceInCopyStr()
+{
+    return localizedText("Strings.SourceInCopyStr",
+                         "\"%1\" lies inside the copy of \"%2\", or the copy inside it: copying \"%2\" would "
+                         "delete or nest it.");
+}
+
+QString CopyLeadsOutsideStr()
+{
+    return localizedText("Strings.CopyLeadsOutsideStr",
+                         "The copy of \"%1\" in the destination \"%2\" leads outside it, through a link: the copy "
+                         "would replace what it leads to.");
+}
+
+QString FolderNameCharactersStr()
+{
+    return localizedText("F_Princ.FolderNameCharactersStr",
+                         "A folder's name cannot hold a backslash (\\) or a control character.");
+}
+
 QString SourcesNotFoundStr()
 {
     return localizedText("Strings.SourcesNotFoundStr", "Not found on this computer: %1.");
@@ -472,7 +498,7 @@ QString DeleteHereStr()
 QString DeleteThereStr()
 {
     return localizedText("Strings.DeleteThereStr",
-                         "This copy would delete at the destination more than its source holds here, in %1.\n\n"
+                         "This copy would delete at the destination more than it keeps there, in %1.\n\n"
                          "Files to delete: %2\nFolders to delete: %3\n\n%4\n\nDelete them and go on?");
 }
 

@@ -100,12 +100,16 @@ QString RestoreStr();
 QString DestinationHoldsHomeStr();   // %1 the destination
 QString DestinationInSourceStr();    // %1 the destination, %2 the source
 QString SourceIsItsCopyStr();        // %1 the source
+QString SourceInDestinationStr();    // %1 the source, %2 the destination
+QString SourceInCopyStr();           // %1 the source, %2 the item whose copy it overlaps
+QString CopyLeadsOutsideStr();       // %1 the item, %2 the destination
 QString SourcesNotFoundStr();        // %1 the sources, quoted
 QString SourceMissingOrEmptyStr();   // %1 the source, %2 its folder
 QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 names
 QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();
 QString FolderNameNotUtf8Str();      // %1 the folder
+QString FolderNameCharactersStr();   // a folder name refused
 
 // Copies to and from disks formatted for other systems, and a disk that is not there.
 QString CaseTwinsStr();              // %1 the item, %2 the names, quoted in pairs

@@ -9,12 +9,12 @@
 #include "DestinationList.h"
 #include "FolderChooser.h"
 #include "FolderReference.h"
+#include "ListedName.h"
+#include "Prompt.h"
 #include "StandartMethods.h"
 #include "Strings.h"
 #include "WindowBackground.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -22,14 +22,6 @@ namespace {
 bool strictlyInside(const QRect &box, int x, int y)
 {
     return x > box.left() && x < box.left() + box.width() && y > box.top() && y < box.top() + box.height();
-}
-
-// The name a folder is shown by; the root folder, which has none, by its path.
-QString displayName(const QString &folder)
-{
-    const QString path = QDir::cleanPath(folder);
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
 }
 
 } // namespace
@@ -71,7 +63,13 @@ void F_Princ::ButtonAddDark()
         const std::optional<QString> chosen = folderChooser().chooseFolder();
         if (!chosen)
             return;
-        application.DestFoldersNames.append(displayName(*chosen));
+        // The selection lists and the profiles name the folder by this name.
+        const QString name = ListedName::folderName(*chosen);
+        if (ListedName::refusal(name)) {
+            prompt().message(Strings::FolderNameCharactersStr());
+            return;
+        }
+        application.DestFoldersNames.append(name);
         application.DestFoldersPaths.append(StandartMethods::Code(FolderReference::save(*chosen)));
         FillListBox();
         application.WriteDests();

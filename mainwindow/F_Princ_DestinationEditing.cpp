@@ -5,8 +5,8 @@
 
 #include "App.h"
 #include "ComputerAddress.h"
-#include "DataFile.h"
 #include "DestinationList.h"
+#include "ListedName.h"
 #include "Prompt.h"
 #include "Strings.h"
 
@@ -30,10 +30,11 @@ bool F_Princ::isAddedAddressRow(int row) const
 }
 
 // A folder takes the name typed for it, unless it is empty or holds a
-// character that "Destinations.xml" cannot keep: then the row shows its old
-// name. A typed address is kept without its surrounding blanks, in all three
-// cells of its row, so that a copy goes to what the row shows; the row the
-// add button made becomes an address only then. An address that can never be
+// character that the lists, the profiles or "Destinations.xml" cannot keep
+// (ListedName): then the row shows its old name. A typed address is kept
+// without its surrounding blanks, in all three cells of its row, so that a
+// copy goes to what the row shows; the row the add button made becomes an
+// address only then. An address that can never be
 // used is refused: the user learns why once the editor has closed, the added
 // row goes and an edited one shows its old address again.
 void F_Princ::Listbox2_CellAction(int row, int)
@@ -43,10 +44,14 @@ void F_Princ::Listbox2_CellAction(int row, int)
     const int discovered = BonjourList().ListCount();
     if (m_index == DestKindFolder && row >= 0 && row < application.DestFoldersNames.size()) {
         const QString name = list.Cell(row, 0);
-        if (name.isEmpty() || !DataFile::canHold(name))
+        if (name.isEmpty() || ListedName::refusal(name)) {
             list.setCell(row, 0, application.DestFoldersNames[row]);
-        else
+            // Told once the editor has gone, whose focus a box would take.
+            if (!name.isEmpty())
+                QTimer::singleShot(0, this, [] { prompt().message(Strings::FolderNameCharactersStr()); });
+        } else {
             application.DestFoldersNames[row] = name;
+        }
     } else if (m_index == DestKindComputer && row >= discovered && row - discovered <= application.IPs.size()) {
         const qsizetype entry = row - discovered;
         const bool added = entry == application.IPs.size();

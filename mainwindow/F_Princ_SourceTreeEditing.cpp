@@ -31,12 +31,6 @@ QString FolderNameTakenStr()
     return localizedText("F_Princ.FolderNameTakenStr", "Another folder of the list already has this name.");
 }
 
-QString FolderNameCharactersStr()
-{
-    return localizedText("F_Princ.FolderNameCharactersStr",
-                         "A folder's name cannot hold a backslash (\\) or a control character.");
-}
-
 } // namespace
 
 // A press on the check box of an item row holds the box down; any other press
@@ -98,7 +92,7 @@ void F_Princ::ListBox3_CellAction(int row, int column)
     if (name.isEmpty() || taken || ListedName::refusal(name)) {
         tree.setCell(row, column, application.FolderName[entry]);
         if (!name.isEmpty()) {
-            const QString why = taken ? FolderNameTakenStr() : FolderNameCharactersStr();
+            const QString why = taken ? FolderNameTakenStr() : Strings::FolderNameCharactersStr();
             QTimer::singleShot(0, this, [why] { prompt().message(why); });
         }
         return;

@@ -21,6 +21,12 @@ QString remoteFolder(const QString &itemPath)
     return folder.startsWith(QLatin1Char('~')) ? QStringLiteral("~/") + folder : folder;
 }
 
+// The item there, below the home folder.
+QString remoteItem(const QString &itemPath)
+{
+    return remoteFolder(itemPath) + Slash + itemPath.section(Slash, -1);
+}
+
 // An IPv6 literal in brackets, so that its colons do not end the host.
 QString hostPart(const QString &address)
 {
@@ -54,14 +60,17 @@ QString configuredShell(const QProcessEnvironment &environment)
     return environment.value(QStringLiteral("RSYNC_RSH")).trimmed();
 }
 
-// The two operands as a send orders them: from here, to the destination.
+// The two operands as a send orders them: from here, to the destination. A
+// folder's operands end in "/", so that a link to a folder, on either side,
+// is copied as the folder it leads to, and its content mirrored into the
+// folder there, the link kept.
 std::pair<QString, QString> sendOperands(const RsyncRun &run)
 {
     const QString local = StandartMethods::AddFinFileAutoSave(run.home, run.itemPath, false);
     const QString mark = RsyncCommand::isSingleFile(run.itemPath) ? QString() : QString(Slash);
     switch (run.kind) {
-    case DestKindComputer: // by its own name into its folder there
-        return {local, remoteSide(run, remoteFolder(run.itemPath) + Slash)};
+    case DestKindComputer: // at the same place below the home there
+        return {local + mark, remoteSide(run, remoteItem(run.itemPath) + mark)};
     case DestKindUserAccount: // at the same place below the other account's home
         return {local + mark,
                 QStringLiteral("env:")
@@ -73,13 +82,8 @@ std::pair<QString, QString> sendOperands(const RsyncRun &run)
 
 std::pair<QString, QString> receiveOperands(const RsyncRun &run)
 {
-    if (run.kind != DestKindComputer) {
-        const auto [here, there] = sendOperands(run);
-        return {there, here};
-    }
-    const QString name = run.itemPath.section(Slash, -1);
-    const QString localParent = StandartMethods::AddFinFileAutoSave(run.home, run.itemPath, false).section(Slash, 0, -2);
-    return {remoteSide(run, remoteFolder(run.itemPath) + Slash + name), localParent + Slash};
+    const auto [here, there] = sendOperands(run);
+    return {there, here};
 }
 
 } // namespace

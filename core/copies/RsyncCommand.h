@@ -44,12 +44,13 @@ bool isSingleFile(const QString &itemPath);
 //  - user account: <home>/<item>/ and env:<root>/<item>/, the remote shell
 //    running the other side as that account, the paths handed to it as they
 //    are ("--old-args" twice), which no shell and no wildcard reads;
-//  - computer: <home>/<item> and <user>@<address>:<item's parent>/, or back
-//    <user>@<address>:<item's parent>/<name> and <home>/<item's parent>/, the
-//    parent being "~" for an item directly in the home folder, and starting
-//    "~/" when it starts with a "~" itself; an IPv6 address is written in
-//    brackets, so that rsync reads it as the host.
-// An item ending in ".plist" is a single file: no "/" ends its local and folder
+//  - computer: <home>/<item>/ and <user>@<address>:<item's parent>/<name>/,
+//    the parent being "~" for an item directly in the home folder, and
+//    starting "~/" when it starts with a "~" itself; an IPv6 address is
+//    written in brackets, so that rsync reads it as the host.
+// A copy back exchanges the two operands. Every folder operand ends in "/",
+// so that a link to a folder is copied as that folder, and a link there is
+// kept. An item ending in ".plist" is a single file: no "/" ends its
 // operands. Missing parent folders of the target are created. To or from a
 // folder whose disk keeps no modes, no modes, owners or groups are copied:
 // the target's files keep theirs, and new ones get the umask's modes. With a

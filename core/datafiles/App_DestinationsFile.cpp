@@ -5,6 +5,11 @@
 #include "AppSupFold.h"
 #include "ApplicationInfo.h"
 #include "DataFile.h"
+#include "FolderReference.h"
+#include "LeftOutRows.h"
+#include "ListedName.h"
+#include "LogValue.h"
+#include "StandartMethods.h"
 #include "XmlTree.h"
 
 #include <QDir>
@@ -17,6 +22,25 @@ QString destinationsPath()
     return AppSupFold() + QStringLiteral("/Destinations.xml");
 }
 
+// The selection lists and the profiles name a folder by its name: one that
+// they cannot carry gives way to the folder's own name, and the row goes
+// when that cannot be either.
+std::optional<QString> folderNameToKeep(const QString &name, const QString &reference, LeftOutRows &changes)
+{
+    const std::optional<QString> refusal = ListedName::refusal(name);
+    if (!refusal)
+        return name;
+    const QString folder = FolderReference::resolve(StandartMethods::Decode(reference));
+    const QString own = folder.isEmpty() ? QString() : ListedName::folderName(folder);
+    if (own.isEmpty() || ListedName::refusal(own)) {
+        changes.report(QStringLiteral("left out the destination folder \"%1\", its name %2").arg(logValue(name), *refusal));
+        return std::nullopt;
+    }
+    changes.report(QStringLiteral("renamed the destination folder \"%1\" to \"%2\", its name %3")
+                       .arg(logValue(name), logValue(own), *refusal));
+    return own;
+}
+
 } // namespace
 
 void App::ReadDests()
@@ -26,6 +50,7 @@ void App::ReadDests()
     if (!root)
         return;
 
+    LeftOutRows changed(*this, QStringLiteral("Destinations.xml"));
     for (const XmlElement row : root->children()) {
         if (row.is(u"Folder")) {
             // A folder row needs both its name and its reference, so the two
@@ -36,7 +61,10 @@ void App::ReadDests()
                 keepBeforeReplacing(destinationsPath());
                 continue;
             }
-            DestFoldersNames.append(name->text());
+            const std::optional<QString> kept = folderNameToKeep(name->text(), reference->text(), changed);
+            if (!kept)
+                continue;
+            DestFoldersNames.append(*kept);
             DestFoldersPaths.append(reference->text());
         } else if (row.is(u"IP")) {
             for (const XmlElement address : row.children()) {
@@ -45,6 +73,9 @@ void App::ReadDests()
             }
         }
     }
+    changed.finish();
+    if (changed.count() > 0)
+        keepBeforeReplacing(destinationsPath());
 }
 
 void App::WriteDests()

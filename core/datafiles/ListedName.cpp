@@ -2,6 +2,9 @@
 
 #include "DataFile.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace ListedName {
 
 std::optional<QString> refusal(const QString &text)
@@ -16,6 +19,13 @@ std::optional<QString> refusal(const QString &text)
     if (!DataFile::canHold(text))
         return QStringLiteral("holds a character that a data file cannot keep");
     return std::nullopt;
+}
+
+QString folderName(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString name = QFileInfo(clean).fileName();
+    return name.isEmpty() ? clean : name;
 }
 
 bool taken(const QStringList &names, const QString &name, qsizetype except)

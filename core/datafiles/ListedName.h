@@ -14,6 +14,10 @@ namespace ListedName {
 // none when it can. The empty text is not refused here.
 std::optional<QString> refusal(const QString &text);
 
+// The name a folder at `path` is shown by: its last name; the root folder,
+// which has none, by its path.
+QString folderName(const QString &path);
+
 // Whether an entry of `names` other than entry `except` is `name`, letter case aside.
 bool taken(const QStringList &names, const QString &name, qsizetype except = -1);
 // `base`, else the first of "`base` 2", "`base` 3", ... that `names` lacks.

@@ -4,6 +4,7 @@
 #include "CopyFixture.h"
 #include "DestKind.h"
 #include "LogLines.h"
+#include "ProcessDumps.h"
 #include "ProgressScale.h"
 #include "ShellRun.h"
 #include "Strings.h"
@@ -92,6 +93,26 @@ QString failureNotice()
         + Strings::PleaseCheckLogFileStr();
 }
 
+// Everything in the temporary folder of `copy` but the day's log.
+QMap<QString, QByteArray> everything(const CopyFixture &copy)
+{
+    QMap<QString, QByteArray> tree = treeOf(QDir::cleanPath(copy.home.home() + QStringLiteral("/..")));
+    tree.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String("home/.local")); });
+    return tree;
+}
+
+// A copy either way ends with `box` before anything runs, and changes nothing.
+void verifyRefusedBothWays(CopyFixture &copy, const QString &box)
+{
+    const QMap<QString, QByteArray> before = everything(copy);
+    for (const bool back : {false, true}) {
+        copy.boxes.clear();
+        QVERIFY(copy.copy(back));
+        verifyEndedBeforeAnyRun(copy, {box});
+        QCOMPARE(everything(copy), before);
+    }
+}
+
 } // namespace
 
 class TestCopyEngine : public QObject
@@ -107,6 +128,8 @@ private slots:
     void collidingItemsRefused();
     void overlapRefused_data();
     void overlapRefused();
+    void itemsAgainstEachOtherRefused_data();
+    void itemsAgainstEachOtherRefused();
     void missingSourceRefused_data();
     void missingSourceRefused();
     void deletionsAsked_data();
@@ -124,6 +147,8 @@ private slots:
     void copyToComputer();
     void wildcardsInRemotePaths_data();
     void wildcardsInRemotePaths();
+    void linkedSource_data();
+    void linkedSource();
     void namesNeverDecide_data();
     void namesNeverDecide();
     void passwordMaskedOnlyAlone();
@@ -358,20 +383,52 @@ void TestCopyEngine::overlapRefused()
         folder = outside;
     }
     copy.addDestination(QStringLiteral("Dest"), folder);
-    // Everything in the temporary folder but the day's log.
-    const auto everything = [&copy] {
-        QMap<QString, QByteArray> tree = treeOf(QDir::cleanPath(copy.home.home() + QStringLiteral("/..")));
-        tree.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String("home/.local")); });
-        return tree;
-    };
-    const QMap<QString, QByteArray> before = everything();
+    verifyRefusedBothWays(copy, box);
+}
 
-    for (const bool back : {false, true}) {
-        copy.boxes.clear();
-        QVERIFY(copy.copy(back));
-        verifyEndedBeforeAnyRun(copy, {box});
-        QCOMPARE(everything(), before);
+void TestCopyEngine::itemsAgainstEachOtherRefused_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("destination"); // below the home; outside it when empty
+    QTest::addColumn<QString>("link");        // "name:folder": a link of that name in the destination to that home folder
+    QTest::addColumn<QString>("box");
+    const QString canceled = QStringLiteral(" Copy Canceled.");
+    const QString inside =
+        QStringLiteral("\"Work\" lies inside the destination \"Dest\": the copy would delete it or copy it again.");
+    QTest::newRow("source inside the destination, after the item whose copy holds it")
+        << QStringList{QStringLiteral("Documents"), QStringLiteral("Backup/Documents/Work")} << QStringLiteral("Backup")
+        << QString() << inside + canceled;
+    QTest::newRow("source inside the destination, before the item whose copy holds it")
+        << QStringList{QStringLiteral("Backup/Documents/Work"), QStringLiteral("Documents")} << QStringLiteral("Backup")
+        << QString() << inside + canceled;
+    const QString leads = QStringLiteral("The copy of \"Work\" in the destination \"Dest\" leads outside it, through a "
+                                         "link: the copy would replace what it leads to.");
+    QTest::newRow("the item's folder there, a link elsewhere in the home")
+        << QStringList{QStringLiteral("Documents/Work")} << QString() << QStringLiteral("Work:Projects")
+        << leads + canceled;
+}
+
+// One item's mirror would delete or nest another's source, or a link would
+// lead it out of the destination: refused before anything runs or is made.
+void TestCopyEngine::itemsAgainstEachOtherRefused()
+{
+    QFETCH(QStringList, sources);
+    QFETCH(QString, destination);
+    QFETCH(QString, link);
+    QFETCH(QString, box);
+
+    CopyFixture copy;
+    writeFile(copy.inHome(QStringLiteral("Projects/plan")), "plan\n");
+    for (const QString &source : sources) {
+        writeFile(copy.inHome(source + QStringLiteral("/letter")), source.toUtf8());
+        copy.addFolder(source.section(QLatin1Char('/'), -1), source);
     }
+    const QString folder = copy.addDestination(QStringLiteral("Dest"), destination.isEmpty() ? QString()
+                                                                                           : copy.inHome(destination));
+    if (!link.isEmpty())
+        QVERIFY(QFile::link(copy.inHome(link.section(QLatin1Char(':'), 1)),
+                            folder + QLatin1Char('/') + link.section(QLatin1Char(':'), 0, 0)));
+    verifyRefusedBothWays(copy, box);
 }
 
 void TestCopyEngine::missingSourceRefused_data()
@@ -413,7 +470,7 @@ void TestCopyEngine::deletionsAsked_data()
     QTest::addColumn<QString>("question");  // the start of the question; none when none is asked
     const QStringList photos{QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
     const QString here = QStringLiteral("This copy would delete on this computer what its source does not hold, in \"Docs\".\n\n");
-    const QString there = QStringLiteral("This copy would delete at the destination more than its source holds here, in \"Docs\".\n\n");
+    const QString there = QStringLiteral("This copy would delete at the destination more than it keeps there, in \"Docs\".\n\n");
     QTest::newRow("restore deletes a file made since, cancelled")
         << true << (photos + QStringList{QStringLiteral("new/made since.txt")}) << photos << false
         << here + QStringLiteral("Files to delete: 1\nFolders to delete: 1\n\nnew/made since.txt\nnew/\n\nDelete them and go on?");
@@ -426,6 +483,12 @@ void TestCopyEngine::deletionsAsked_data()
     QTest::newRow("archive over an unrelated folder of its name, cancelled")
         << false << QStringList{QStringLiteral("x.txt"), QStringLiteral("y.txt")} << photos << false
         << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
+    // Another profile's backup of a folder of the same name.
+    QTest::newRow("archive over an unrelated backup of its name, more files here, cancelled")
+        << false
+        << QStringList{QStringLiteral("p.txt"), QStringLiteral("q.txt"), QStringLiteral("r.txt"), QStringLiteral("s.txt"),
+                       QStringLiteral("t.txt")}
+        << photos << false << there + QStringLiteral("Files to delete: 3\nFolders to delete: 0\n\n");
     QTest::newRow("archive of an empty source, gone on") << false << QStringList() << photos << true
         << there + QStringLiteral("Files to delete: 3");
     QTest::newRow("ordinary archive after a few deletions here")
@@ -472,6 +535,8 @@ void TestCopyEngine::deletionsAsked()
         QCOMPARE(treeOf(local), localBefore);
         QCOMPARE(treeOf(backup), backupBefore);
         QVERIFY(messages.contains(QStringLiteral("The deletions are not agreed")));
+        // The user's answer, not a failure.
+        QCOMPARE(copy.notices, QStringList());
     } else {
         QCOMPARE(treeOf(back ? local : backup), treeOf(back ? backup : local));
     }
@@ -732,8 +797,12 @@ void TestCopyEngine::copyToComputer()
     QDir(remoteTop).removeRecursively();
 
     giveCredentials();
+    QVERIFY(!ProcessDumps::isDumpable());
     QVERIFY(copy.copy(false, copyTimeout));
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    // Forgotten at the end of the copy, the password no longer keeps the process from dumping.
+    QVERIFY(ProcessDumps::isDumpable());
+    QCOMPARE(copy.engine.password.text(), QString());
     QCOMPARE(copy.app.IP, QStringLiteral("127.0.0.1"));
     QCOMPARE(treeOf(remote), treeOf(copy.inHome(documents)));
 
@@ -754,7 +823,7 @@ void TestCopyEngine::copyToComputer()
     QCOMPARE(copy.questions.size(), 1);
     QVERIFY2(copy.questions[0].contains(QLatin1String("Files to delete: 1\nFolders to delete: 0\n\n")),
              qPrintable(copy.questions[0]));
-    QVERIFY2(copy.questions[0].contains(QLatin1String("/made here.txt\n")), qPrintable(copy.questions[0]));
+    QVERIFY2(copy.questions[0].contains(QLatin1String("\nmade here.txt\n")), qPrintable(copy.questions[0]));
     QCOMPARE(readFile(copy.inHome(documents + QStringLiteral("/made here.txt"))), QByteArray("mine\n"));
     QVERIFY(!logText(copy.app).contains(password));
     QDir(remoteTop).removeRecursively();
@@ -837,6 +906,74 @@ void TestCopyEngine::wildcardsInRemotePaths()
     QCOMPARE(filesOf(local + QLatin1Char('/') + decoy).keys(), QStringList{QStringLiteral("mine")});
     const QStringList entries = QDir(local).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(QSet<QString>(entries.cbegin(), entries.cend()), (QSet<QString>{decoy, name}));
+}
+
+void TestCopyEngine::linkedSource_data()
+{
+    missingSourceRefused_data(); // every kind of destination
+}
+
+// A ticked source that is a link to a folder is copied as that folder, over
+// the earlier backup there, and a copy back fills the folder it leads to, the
+// link kept.
+void TestCopyEngine::linkedSource()
+{
+    QFETCH(qint32, kind);
+    if (kind == DestKindComputer)
+        useTestSshd();
+    if (QTest::currentTestFailed())
+        return;
+    const auto unsetShell = qScopeGuard([] { qunsetenv("RSYNC_RSH"); });
+    const QString account = TestServices::setting(kind == DestKindUserAccount ? "BRIVEL_TEST_OTHER_USER" : "BRIVEL_TEST_USER");
+    QVERIFY2(!account.isEmpty(), TestServices::whyMissing("the test accounts", "BRIVEL_TEST_SUDO_ERROR").constData());
+
+    CopyFixture copy;
+    const QString top = QStringLiteral("Linked %1").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString folder = copy.inHome(QStringLiteral("Elsewhere/Docs"));
+    writeFile(folder + QStringLiteral("/letter"), "new letter\n");
+    writeFile(folder + QStringLiteral("/sub/note"), "note\n");
+    const QString link = copy.inHome(top + QStringLiteral("/Docs"));
+    QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+    QVERIFY(QFile::link(folder, link));
+    copy.addFolder(QStringLiteral("Docs"), top + QStringLiteral("/Docs"));
+    QString target;
+    if (kind == DestKindFolder) {
+        target = copy.addDestination(QStringLiteral("Backup")) + QStringLiteral("/Docs");
+    } else {
+        target = QString::fromLocal8Bit(getpwnam(qPrintable(account))->pw_dir) + QLatin1Char('/') + top + QStringLiteral("/Docs");
+        copy.host.index = kind;
+        copy.host.list.rows = {{kind == DestKindComputer ? QStringLiteral("127.0.0.1") : account,
+                                QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}};
+        copy.host.list.selected = 0;
+    }
+    const auto cleanRemote = qScopeGuard([&] {
+        if (kind == DestKindComputer)
+            QDir(QFileInfo(target).path()).removeRecursively();
+    });
+    const auto copyOnce = [&](bool back) {
+        copy.engine.UserName = account;
+        copy.engine.password = TestServices::setting("BRIVEL_TEST_PASSWORD");
+        copy.engine.Authed = true;
+        QVERIFY(copy.copy(back, copyTimeout));
+        QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    };
+    if (kind != DestKindUserAccount) { // the earlier backup there, which the other account's home does not let us make
+        writeFile(target + QStringLiteral("/letter"), "old letter\n");
+        setModified(target + QStringLiteral("/letter"), -2);
+    }
+
+    copyOnce(false);
+    QVERIFY(!QFileInfo(target).isSymLink());
+    QCOMPARE(filesOf(target), filesOf(folder));
+    if (kind == DestKindUserAccount)
+        return; // the files there are the other account's: this one can neither add nor remove any
+
+    writeFile(target + QStringLiteral("/from there"), "theirs\n");
+    copyOnce(true);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).symLinkTarget(), folder);
+    QCOMPARE(readFile(folder + QStringLiteral("/from there")), QByteArray("theirs\n"));
+    QCOMPARE(filesOf(folder), filesOf(target));
 }
 
 void TestCopyEngine::namesNeverDecide_data()

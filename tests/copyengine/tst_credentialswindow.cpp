@@ -5,6 +5,7 @@
 #include "F_Auth.h"
 #include "KeyChain.h"
 #include "LogLines.h"
+#include "ProcessDumps.h"
 #include "Strings.h"
 #include "TBAppel.h"
 #include "TestFiles.h"
@@ -227,6 +228,8 @@ void TestCredentialsWindow::prefill()
     QCOMPARE(control<QLineEdit>(window, "EditField1")->text(), name);
     QCOMPARE(control<QLineEdit>(window, "EditField2")->text(), password);
     QCOMPARE(copy.engine.UserName, name);
+    // No core dump while a password is held.
+    QCOMPARE(ProcessDumps::isDumpable(), password.isEmpty());
 }
 
 void TestCredentialsWindow::cancel_data()
@@ -246,11 +249,18 @@ void TestCredentialsWindow::cancel()
     F_Auth *window = startCopy(copy, service);
     QVERIFY(window);
 
+    QVERIFY(!ProcessDumps::isDumpable());
+    QLineEdit *const field = control<QLineEdit>(window, "EditField2");
+    const QString shown = field->text();
+
     if (escape)
         QTest::keyClick(window, Qt::Key_Escape);
     else
         click(window, "PushButton1");
+    // The field's characters are wiped, not only let go.
+    QCOMPARE(shown, QString(QStringLiteral("item password").size(), QChar(0)));
     QTRY_COMPARE(windowsOf<F_Auth>(), QList<F_Auth *>());
+    QVERIFY(ProcessDumps::isDumpable());
     QVERIFY(!copy.engine.Copying && !copy.engine.Authed);
     QCOMPARE(copy.engine.StatusValue, Strings::CopyCanceledStr());
     QCOMPARE(copy.engine.UserName, QStringLiteral("bob"));
@@ -258,6 +268,7 @@ void TestCredentialsWindow::cancel()
     const QStringList messages = copy.messages();
     QCOMPARE(messages.last(), QStringLiteral("Copy finished"));
     QCOMPARE(messages.filter(QStringLiteral("The command is: ")), QStringList());
+    QCOMPARE(copy.notices, QStringList());
 }
 
 // Remembering a password for a computer that has one kept already: the kept

@@ -441,6 +441,7 @@ void TestRsyncOutput::deletions_data()
     QTest::addColumn<qint64>("folders");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<qint64>("sourceEntries");
+    QTest::addColumn<qint64>("kept"); // of those, the entries the target holds already
     const QString summary = QStringLiteral("\r\n\r\nNumber of files: %1\r\nNumber of created files: 0\r\n"
                                            "Number of deleted files: %2\r\nNumber of regular files transferred: 0\r\n"
                                            "\r\nsent 117 bytes  received 48 bytes  330.00 bytes/sec\r\n"
@@ -456,13 +457,13 @@ void TestRsyncOutput::deletions_data()
     QTest::newRow("nothing deleted")
         << list + record(QStringLiteral(">f+++++++++"), QStringLiteral("a"))
             + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("0"))
-        << qint64(0) << qint64(0) << QStringList() << qint64(3);
+        << qint64(0) << qint64(0) << QStringList() << qint64(3) << qint64(3);
     QTest::newRow("files and folders, every name")
         << list + deleting(QStringLiteral("old/x")) + deleting(QStringLiteral("old/")) + deleting(QStringLiteral("y"))
             + record(QStringLiteral(">f+++++++++"), QStringLiteral("a"))
             + summary.arg(QStringLiteral("4 (reg: 2, dir: 2)"), QStringLiteral("3 (reg: 2, dir: 1)"))
         << qint64(2) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/"), QStringLiteral("y")}
-        << qint64(3);
+        << qint64(3) << qint64(3);
     // The names decide nothing: a file named like a deletion, or like the
     // summary, is sent; one named like a deletion record is deleted as itself.
     QTest::newRow("names that look like deletions and a summary")
@@ -470,11 +471,11 @@ void TestRsyncOutput::deletions_data()
             + QStringLiteral("deleting z\r\n")
             + record(QStringLiteral(">f+++++++++"), QStringLiteral("Number of deleted files: 900"))
             + summary.arg(QStringLiteral("3 (reg: 2, dir: 1)"), QStringLiteral("0"))
-        << qint64(0) << qint64(0) << QStringList() << qint64(2);
+        << qint64(0) << qint64(0) << QStringList() << qint64(2) << qint64(2);
     QTest::newRow("a file named like a deletion, deleted")
         << list + deleting(QStringLiteral("deleting IMPORTANT.doc"))
             + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("1 (reg: 1)"))
-        << qint64(1) << qint64(0) << QStringList{QStringLiteral("deleting IMPORTANT.doc")} << qint64(0);
+        << qint64(1) << qint64(0) << QStringList{QStringLiteral("deleting IMPORTANT.doc")} << qint64(0) << qint64(0);
     // rsync escapes the bytes it would not print, and a backslash that would
     // read as such an escape; blanks at either end belong to the name.
     QTest::newRow("escaped names, blanks kept")
@@ -484,20 +485,28 @@ void TestRsyncOutput::deletions_data()
         << qint64(4) << qint64(0)
         << QStringList{QStringLiteral("l\u00e9t\u00e9"), QStringLiteral("two\nlines"),
                        QStringLiteral(" a\\#012b\\c*?[ "), QStringLiteral("tab\there")}
-        << qint64(0);
+        << qint64(0) << qint64(0);
     QTest::newRow("an empty source, grouped digits")
         << list + deleting(QStringLiteral("a.jpg"))
             + summary.arg(QStringLiteral("1 (dir: 1)"), QStringLiteral("1,204 (reg: 1,200, dir: 4)"))
-        << qint64(1200) << qint64(4) << QStringList{QStringLiteral("a.jpg")} << qint64(0);
+        << qint64(1200) << qint64(4) << QStringList{QStringLiteral("a.jpg")} << qint64(0) << qint64(0);
     QTest::newRow("a single file") << list + summary.arg(QStringLiteral("1 (reg: 1)"), QStringLiteral("0"))
-                                   << qint64(0) << qint64(0) << QStringList() << qint64(1);
+                                   << qint64(0) << qint64(0) << QStringList() << qint64(1) << qint64(1);
+    QTest::newRow("an unrelated folder of the name there")
+        << list + deleting(QStringLiteral("y2")) + deleting(QStringLiteral("y1"))
+            + record(QStringLiteral(">f+++++++++"), QStringLiteral("x2"))
+            + record(QStringLiteral(">f+++++++++"), QStringLiteral("x3"))
+            + QStringLiteral("\r\nNumber of files: 4 (reg: 3, dir: 1)\r\n"
+                             "Number of created files: 2 (reg: 2)\r\nNumber of deleted files: 2 (reg: 2)\r\n"
+                             "total size is 4  speedup is 0.02 (DRY RUN)\r\n")
+        << qint64(2) << qint64(0) << QStringList{QStringLiteral("y2"), QStringLiteral("y1")} << qint64(3) << qint64(1);
     // An rsync that counts no deletions in its summary, and a terminal that
     // ends lines with line feeds alone.
     QTest::newRow("no count in the summary, line feeds")
         << QString(deleting(QStringLiteral("old/x")) + deleting(QStringLiteral("old/"))
                    + QStringLiteral("\r\nNumber of files: 5\r\ntotal size is 4  speedup is 0.02\r\n"))
                .remove(QLatin1Char('\r'))
-        << qint64(1) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(5);
+        << qint64(1) << qint64(1) << QStringList{QStringLiteral("old/x"), QStringLiteral("old/")} << qint64(5) << qint64(5);
 }
 
 void TestRsyncOutput::deletions()
@@ -507,12 +516,14 @@ void TestRsyncOutput::deletions()
     QFETCH(qint64, folders);
     QFETCH(QStringList, names);
     QFETCH(qint64, sourceEntries);
+    QFETCH(qint64, kept);
 
     const RsyncOutput::Deletions found = RsyncOutput::deletions(output);
     QCOMPARE(found.files, files);
     QCOMPARE(found.folders, folders);
     QCOMPARE(found.names, names);
     QCOMPARE(found.sourceEntries, sourceEntries);
+    QCOMPARE(found.targetKept, kept);
 }
 
 QTEST_GUILESS_MAIN(TestRsyncOutput)

@@ -328,17 +328,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a new name") << "Archives" << "Archives";
-        QTest::newRow("an empty name is refused") << "" << "Backup";
-        QTest::newRow("a name the file cannot hold is refused") << QStringLiteral("Bad\x01") << "Backup";
+        QTest::addColumn<bool>("told"); // why the name is refused
+        QTest::newRow("a new name") << "Archives" << "Archives" << false;
+        QTest::newRow("an empty name is refused") << "" << "Backup" << false;
+        QTest::newRow("a control character is refused") << QStringLiteral("Bad\x01") << "Backup" << true;
+        // The profiles join a folder's name to its reference with one.
+        QTest::newRow("a backslash is refused") << "Back\\up" << "Backup" << true;
     }
 
     void renameFolder()
     {
         QFETCH(QString, typed);
         QFETCH(QString, name);
+        QFETCH(bool, told);
         TestHome home;
         StartedApp started;
+        RecordingPrompt prompts;
         started.app.DestFoldersNames = {"Disk", "Backup"};
         started.app.DestFoldersPaths = {"47 97 ", "47 98 "};
         class F_Princ window;
@@ -351,6 +356,11 @@ private slots:
         const QByteArray saved = readFile(destinationsFile());
         QVERIFY2(saved.contains("<DestFoldersNames>" + name.toUtf8() + "</DestFoldersNames>"), saved.constData());
         QVERIFY(saved.contains("<DestFoldersPaths>47 98 </DestFoldersPaths>"));
+        const QStringList why{Strings::FolderNameCharactersStr()};
+        if (told)
+            QTRY_COMPARE(prompts.messages, why);
+        QTest::qWait(20);
+        QCOMPARE(prompts.messages, told ? why : QStringList());
     }
 
     // With a source ticked, the copy buttons go live only for a row that a
@@ -542,6 +552,7 @@ private slots:
         QTest::newRow("a folder") << QStringList{"Backups"} << QStringList{"Disk", "Backups"};
         QTest::newRow("the same folder twice") << QStringList{"Backups", "Backups"}
                                                << QStringList{"Disk", "Backups", "Backups"};
+        QTest::newRow("a folder whose name holds a backslash") << QStringList{"Back\\ups"} << QStringList{"Disk"};
     }
 
     void addFolder()
@@ -553,8 +564,9 @@ private slots:
         App &app = started.app;
         app.DestFoldersNames = {"Disk"};
         app.DestFoldersPaths = {"47 97 "};
-        const QString folder = home.home() + QStringLiteral("/Backups");
+        const QString folder = home.home() + QLatin1Char('/') + chosen.value(0);
         QDir().mkpath(folder);
+        RecordingPrompt prompts;
         AnsweringChooser chooser;
         setFolderChooser(&chooser);
         class F_Princ window;
@@ -568,6 +580,9 @@ private slots:
         QCOMPARE(app.DestFoldersNames, names);
         QCOMPARE(::rows(window.Listbox2()).size(), names.size());
         QCOMPARE(QFile::exists(destinationsFile()), names.size() > 1);
+        // A name the profiles cannot carry is refused, and the user told why.
+        const bool refused = chosen.value(0).contains(QLatin1Char('\\'));
+        QCOMPARE(prompts.messages, refused ? QStringList{Strings::FolderNameCharactersStr()} : QStringList());
         if (names.size() == 1)
             return;
         const QString coded = StandartMethods::Code(folder.toUtf8());

@@ -28,6 +28,7 @@ private slots:
     void failedArchiveShowsWhy();
     void destinationInsideSourceRefused();
     void foreignDiskThroughTheWindow();
+    void sourceInsideDestinationRefused();
 };
 
 void TestWindowCopy::archiveThenRestore()
@@ -273,6 +274,43 @@ void TestWindowCopy::foreignDiskThroughTheWindow()
     QVERIFY2(prompts.questions[0].contains(QLatin1String("Is \"USB\" connected?")), qPrintable(prompts.questions[0]));
     QCOMPARE(engine.StatusValue, Strings::CopyCanceledStr());
     QCOMPARE(QDir(usb).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// A ticked source that lies inside the destination folder is refused with
+// its message: nothing there, or in the source, is deleted or made.
+void TestWindowCopy::sourceInsideDestinationRefused()
+{
+    WindowCopyScene scene(QStringLiteral("Trip photos"));
+    App &app = scene.started.app;
+    const QString backup = scene.home.home() + QStringLiteral("/Backup");
+    // The ticked folder's entry leads to an older set kept inside the destination.
+    app.FolderFinPath[0] = QStringLiteral("Backup/Old/Trip photos");
+    writeFile(backup + QStringLiteral("/Old/Trip photos/day 0.jpg"), "kept\n");
+    writeFile(backup + QStringLiteral("/Other/letter"), "letter\n");
+    app.DestFoldersNames = {QStringLiteral("Backup")};
+    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(backup))};
+    class F_Princ &window = *scene.window;
+    showKind(window, 1);
+    clickRow(window.Listbox2(), 0);
+    // The files of the home, the program's own left out.
+    const auto homeFiles = [&scene] {
+        QMap<QString, QByteArray> files = filesOf(scene.home.home());
+        files.removeIf([](const auto &entry) { return entry.key().startsWith(QLatin1String(".local/")); });
+        return files;
+    };
+    const QMap<QString, QByteArray> before = homeFiles();
+    RecordingPrompt prompts;
+
+    clickCopyButton(window, Button::Right); // Archive
+    QTRY_VERIFY_WITH_TIMEOUT(!scene.engine().Copying, WindowCopyScene::copyTimeout);
+    QCOMPARE(prompts.messages,
+             QStringList{QStringLiteral("\"Trip photos\" lies inside the destination \"Backup\": the copy would delete it "
+                                        "or copy it again. Copy Canceled.")});
+    QCOMPARE(scene.engine().StatusValue, Strings::CopyCanceledStr());
+    QCOMPARE(window.Bottombar->statusLine().text, Strings::CopyCanceledStr());
+    QVERIFY(!QFileInfo::exists(backup + QStringLiteral("/Trip photos")));
+    QCOMPARE(homeFiles(), before);
+    QCOMPARE(scene.logged().filter(QStringLiteral("The command is: ")), QStringList());
 }
 
 QTEST_MAIN(TestWindowCopy)

@@ -63,7 +63,7 @@ private slots:
         const QString login = TBAppel::UserName(true);
         const QStringList ssh = {QStringLiteral("-e"), QStringLiteral("ssh -o BatchMode=yes")};
         const QString documents = QStringLiteral("Documents");
-        const QStringList local = {QStringLiteral("~/Documents")};
+        const QStringList local = {QStringLiteral("~/Documents/")};
 
         QTest::newRow("folder") << 1 << "<folder>" << "Library/Mail" << QString()
                                 << options + QStringList{"~/Library/Mail/", "<folder>/Mail/"};
@@ -74,16 +74,16 @@ private slots:
         QTest::newRow("folder by its name alone") << 1 << "Backup" << documents << QString() << QStringList();
 
         QTest::newRow("typed address") << 2 << "192.168.1.5" << documents << QString()
-                                       << options + ssh + local + QStringList{login + "@192.168.1.5:~/"};
+                                       << options + ssh + local + QStringList{login + "@192.168.1.5:~/Documents/"};
         QTest::newRow("typed host name, own remote shell")
             << 2 << "backup.example.org" << documents << "ssh -p 2222"
             << options + QStringList{"-e", "ssh -p 2222 -o BatchMode=yes"} + local
-                + QStringList{login + "@backup.example.org:~/"};
+                + QStringList{login + "@backup.example.org:~/Documents/"};
         QTest::newRow("discovered computer") << 2 << "Office\\Bonjour" << documents << QString()
-                                             << options + ssh + local + QStringList{login + "@10.0.0.7:~/"};
+                                             << options + ssh + local + QStringList{login + "@10.0.0.7:~/Documents/"};
         QTest::newRow("discovered computer, other letter case")
             << 2 << "office\\BONJOUR" << documents << QString()
-            << options + ssh + local + QStringList{login + "@10.0.0.7:~/"};
+            << options + ssh + local + QStringList{login + "@10.0.0.7:~/Documents/"};
         QTest::newRow("computer not announced") << 2 << "Attic\\Bonjour" << documents << QString() << QStringList();
         QTest::newRow("a quote in the address") << 2 << "host'name" << documents << QString() << QStringList();
         QTest::newRow("an option as the address")

@@ -46,19 +46,26 @@ private slots:
     void aComputerProfilesScript_data()
     {
         QTest::addColumn<bool>("hostKnown");
-        QTest::newRow("known host") << true;
-        QTest::newRow("unknown host key") << false;
+        QTest::addColumn<bool>("linked"); // the ticked "Documents" is a link to a folder elsewhere in the home
+        QTest::newRow("known host") << true << false;
+        QTest::newRow("known host, a linked folder") << true << true;
+        QTest::newRow("unknown host key") << false << false;
     }
 
     void aComputerProfilesScript()
     {
         QFETCH(bool, hostKnown);
+        QFETCH(bool, linked);
         // The copy makes the folders missing there ("Library/Application Support").
         for (const char *folder : {"Documents", "Library"})
             QVERIFY(QDir(m_remoteHome + QLatin1Char('/') + QLatin1String(folder)).removeRecursively());
 
         Scene scene;
-        writeFile(scene.home.home() + QStringLiteral("/Documents/Notes/a b.txt"), "notes");
+        const QString documents = scene.home.home() + QStringLiteral("/Documents");
+        const QString folder = linked ? scene.home.home() + QStringLiteral("/Elsewhere/Documents") : documents;
+        writeFile(folder + QStringLiteral("/Notes/a b.txt"), "notes");
+        if (linked)
+            QVERIFY(QFile::link(folder, documents));
         writeFile(scene.home.home() + QStringLiteral("/Library/Application Support/AddressBook/book"), "book");
         addProfile({.name = QStringLiteral("Office"),
                     .kind = 2,
@@ -86,6 +93,8 @@ private slots:
             LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
         QVERIFY(log.contains(QLatin1String("\n\n\nStarting scheduled copy :")));
         if (hostKnown) {
+            // A linked folder arrives as the folder it leads to.
+            QVERIFY(!QFileInfo(m_remoteHome + QStringLiteral("/Documents")).isSymLink());
             QCOMPARE(readFile(m_remoteHome + QStringLiteral("/Documents/Notes/a b.txt")), QByteArray("notes"));
             QCOMPARE(readFile(m_remoteHome + QStringLiteral("/Library/Application Support/AddressBook/book")),
                      QByteArray("book"));

@@ -111,38 +111,41 @@ void TestRsyncCommand::arguments_data()
         << options({QStringLiteral("/home/u/Mes Documents/-l'été \"x\" $HOME/"),
                     QStringLiteral("/media/Backup Disk/-l'été \"x\" $HOME/")});
 
-    // A computer: the item by its own name into its folder there.
+    // A computer: the item's content into the folder of its name there.
     QTest::newRow("computer, send")
         << DestKindComputer << false << addressBook << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Library/Application Support/AddressBook"),
-                    QStringLiteral("bob@192.168.1.5:Library/Application Support/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Library/Application Support/AddressBook/"),
+                    QStringLiteral("bob@192.168.1.5:Library/Application Support/AddressBook/")});
     QTest::newRow("computer, receive")
         << DestKindComputer << true << addressBook << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Library/Application Support/AddressBook"),
-                    QStringLiteral("/home/u/Library/Application Support/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Library/Application Support/AddressBook/"),
+                    QStringLiteral("/home/u/Library/Application Support/AddressBook/")});
     QTest::newRow("computer, item in the home folder, send, dry run")
         << DestKindComputer << false << QStringLiteral("Documents") << true
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Documents"), QStringLiteral("bob@192.168.1.5:~/"),
-                    Records, QStringLiteral("--stats"), QStringLiteral("--dry-run")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Documents/"),
+                    QStringLiteral("bob@192.168.1.5:~/Documents/"), Records, QStringLiteral("--stats"),
+                    QStringLiteral("--dry-run")});
     QTest::newRow("computer, item in the home folder, receive")
         << DestKindComputer << true << QStringLiteral("Documents") << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Documents"), QStringLiteral("/home/u/")});
-    QTest::newRow("computer, .plist like any item")
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Documents/"), QStringLiteral("/home/u/Documents/")});
+    QTest::newRow("computer, .plist")
         << DestKindComputer << false << plist << false
         << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
-                    QStringLiteral("bob@192.168.1.5:Library/Preferences/")});
+                    QStringLiteral("bob@192.168.1.5:Library/Preferences/com.example.Mail.PLIST")});
     QTest::newRow("computer, awkward name, receive")
         << DestKindComputer << true << awkward << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Mes Documents/-l'été \"x\" $HOME"),
-                    QStringLiteral("/home/u/Mes Documents/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Mes Documents/-l'été \"x\" $HOME/"),
+                    QStringLiteral("/home/u/Mes Documents/-l'été \"x\" $HOME/")});
     // Not the home folder of an account "alice" there.
     const QString tilde = QStringLiteral("~alice/Docs");
     QTest::newRow("computer, folder starting with a tilde, send")
         << DestKindComputer << false << tilde << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/~alice/Docs"), QStringLiteral("bob@192.168.1.5:~/~alice/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/~alice/Docs/"),
+                    QStringLiteral("bob@192.168.1.5:~/~alice/Docs/")});
     QTest::newRow("computer, folder starting with a tilde, receive")
         << DestKindComputer << true << tilde << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/~alice/Docs"), QStringLiteral("/home/u/~alice/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/~alice/Docs/"),
+                    QStringLiteral("/home/u/~alice/Docs/")});
 
     // Another account: the same place below its home, its side run through
     // sudo, which hands the paths on as they are.
@@ -164,15 +167,16 @@ void TestRsyncCommand::arguments_data()
     const QString photos = QStringLiteral("Photos [2019]/a?b");
     QTest::newRow("computer, wildcards, send")
         << DestKindComputer << false << photos << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Photos [2019]/a?b"),
-                    QStringLiteral("bob@192.168.1.5:Photos \\[2019]/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("/home/u/Photos [2019]/a?b/"),
+                    QStringLiteral("bob@192.168.1.5:Photos \\[2019]/a\\?b/")});
     QTest::newRow("computer, wildcards, receive")
         << DestKindComputer << true << photos << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Photos \\[2019]/a\\?b"),
-                    QStringLiteral("/home/u/Photos [2019]/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:Photos \\[2019]/a\\?b/"),
+                    QStringLiteral("/home/u/Photos [2019]/a?b/")});
     QTest::newRow("computer, wildcard in the home folder, receive")
         << DestKindComputer << true << QStringLiteral("Docs *") << false
-        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Docs \\*"), QStringLiteral("/home/u/")});
+        << options({QStringLiteral("-e"), Ssh, QStringLiteral("bob@192.168.1.5:~/Docs \\*/"),
+                    QStringLiteral("/home/u/Docs */")});
     QTest::newRow("user account, wildcards, send")
         << DestKindUserAccount << false << docs << false
         << options(sudo + QStringList{"/home/u/Documents/Docs */", "env:/home/other/Documents/Docs */"});
@@ -296,9 +300,9 @@ void TestRsyncCommand::ipv6Literals_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("toThisComputer");
     QTest::addColumn<QString>("remote");
-    QTest::newRow("send") << QStringLiteral("fe80::1") << false << QStringLiteral("bob@[fe80::1]:~/");
-    QTest::newRow("receive") << QStringLiteral("2001:db8::5") << true << QStringLiteral("bob@[2001:db8::5]:~/Documents");
-    QTest::newRow("IPv4 stays bare") << QStringLiteral("10.0.0.7") << true << QStringLiteral("bob@10.0.0.7:~/Documents");
+    QTest::newRow("send") << QStringLiteral("fe80::1") << false << QStringLiteral("bob@[fe80::1]:~/Documents/");
+    QTest::newRow("receive") << QStringLiteral("2001:db8::5") << true << QStringLiteral("bob@[2001:db8::5]:~/Documents/");
+    QTest::newRow("IPv4 stays bare") << QStringLiteral("10.0.0.7") << true << QStringLiteral("bob@10.0.0.7:~/Documents/");
 }
 
 void TestRsyncCommand::ipv6Literals()
@@ -344,22 +348,22 @@ void TestRsyncCommand::scheduledArguments_data()
         << options({"/home/u/Library/Application Support/AddressBook/", "/backup/Macs/AddressBook/"});
 
     QTest::newRow("computer, folder")
-        << "computer" << mail << options(ssh + QStringList{"/home/u/Library/Mail", "u@host.local:Library/"});
+        << "computer" << mail << options(ssh + QStringList{"/home/u/Library/Mail/", "u@host.local:Library/Mail/"});
     QTest::newRow("computer, .PLIST file")
         << "computer" << plist
-        << options(ssh + QStringList{"/home/u/Library/Preferences/x.PLIST", "u@host.local:Library/Preferences/"});
+        << options(ssh + QStringList{"/home/u/Library/Preferences/x.PLIST", "u@host.local:Library/Preferences/x.PLIST"});
     QTest::newRow("computer, in the home")
-        << "computer" << documents << options(ssh + QStringList{"/home/u/Documents", "u@host.local:~/"});
+        << "computer" << documents << options(ssh + QStringList{"/home/u/Documents/", "u@host.local:~/Documents/"});
     QTest::newRow("computer, blanks")
         << "computer" << addressBook
         << options(ssh
-                   + QStringList{"/home/u/Library/Application Support/AddressBook",
-                                 "u@host.local:Library/Application Support/"});
+                   + QStringList{"/home/u/Library/Application Support/AddressBook/",
+                                 "u@host.local:Library/Application Support/AddressBook/"});
     QTest::newRow("computer, IPv6 literal")
-        << "ipv6" << documents << options(ssh + QStringList{"/home/u/Documents", "u@[::1]:~/"});
+        << "ipv6" << documents << options(ssh + QStringList{"/home/u/Documents/", "u@[::1]:~/Documents/"});
     QTest::newRow("computer, own remote shell")
         << "port" << documents
-        << options({"-e", "ssh -p 2222 -o BatchMode=yes", "/home/u/Documents", "u@host.local:~/"});
+        << options({"-e", "ssh -p 2222 -o BatchMode=yes", "/home/u/Documents/", "u@host.local:~/Documents/"});
 
     QTest::newRow("account, folder")
         << "account" << mail << options(sudo + QStringList{"/home/u/Library/Mail/", "env:/home/other/Library/Mail/"});

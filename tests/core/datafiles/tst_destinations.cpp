@@ -2,7 +2,9 @@
 #include "AppSupFold.h"
 #include "ApplicationInfo.h"
 
+#include "FolderReference.h"
 #include "LogLines.h"
+#include "StandartMethods.h"
 #include "TestFiles.h"
 #include "TestHome.h"
 
@@ -79,8 +81,47 @@ private slots:
         app.WriteDests();
         App reloaded;
         reloaded.ReadDests();
-        QCOMPARE(reloaded.DestFoldersNames,
-                 (QStringList{"two\rlines\nand a\ttab", QStringLiteral("bell") + QChar::ReplacementCharacter}));
+        // A name with control characters gives way to the folder's own, here the root's.
+        QCOMPARE(reloaded.DestFoldersNames, (QStringList{"/", QStringLiteral("bell") + QChar::ReplacementCharacter}));
+    }
+
+    void namesTheListsCannotCarry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder"); // below the home; the folder is gone when it starts with "-"
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a backslash") << "Back\\up" << "Disks/Backup" << QStringList{"Backup"};
+        QTest::newRow("a control character") << "Back\tup" << "Disks/Backup" << QStringList{"Backup"};
+        QTest::newRow("a backslash in the folder's own name too") << "Back\\up" << "Disks/Back\\up" << QStringList();
+        QTest::newRow("a backslash, the folder gone") << "Back\\up" << "-Disks/Backup" << QStringList();
+        QTest::newRow("a plain name") << "My disk" << "Disks/Backup" << QStringList{"My disk"};
+    }
+
+    // The profiles name a folder destination by its name, joined to its
+    // reference with "\\": a name that holds one, or a control character,
+    // gives way to the folder's own name, or its row goes, and the log says so.
+    void namesTheListsCannotCarry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, names);
+        TestHome home;
+        const bool gone = folder.startsWith(QLatin1Char('-'));
+        const QString path = home.home() + QLatin1Char('/') + folder.mid(gone ? 1 : 0);
+        if (!gone)
+            QVERIFY(QDir().mkpath(path));
+        App app;
+        app.InitLog();
+        app.DestFoldersNames = {name};
+        app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(path))};
+        app.WriteDests();
+        App reloaded;
+        reloaded.InitLog();
+        reloaded.ReadDests();
+        QCOMPARE(reloaded.DestFoldersNames, names);
+        QCOMPARE(reloaded.DestFoldersPaths.size(), names.size());
+        const bool told = loggedMessages(reloaded).join(QLatin1Char('\n')).contains(QLatin1String("Destinations.xml: "));
+        QCOMPARE(told, names != QStringList{name});
     }
 
     void anUnreadableFileIsSetAside()
