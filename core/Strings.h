@@ -102,6 +102,7 @@ QString DestinationInSourceStr();    // %1 the destination, %2 the source
 QString SourceIsItsCopyStr();        // %1 the source
 QString SourcesNotFoundStr();        // %1 the sources, quoted
 QString SourceMissingOrEmptyStr();   // %1 the source, %2 its folder
+QString DestinationMissingStr();     // %1 the source, %2 the destination folder
 QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 names
 QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();

@@ -83,8 +83,14 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
     QList<ScheduledCopyScript::Entry> entries;
     for (const QString &entry : entriesOf(profile)) {
         const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
-        entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
-                        Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
+        const QString name = entry.section(QLatin1Char('/'), -1);
+        QList<ScheduledCopyScript::Guard> guards{ScheduledCopyScript::sourceHoldsSomething(
+            source, RsyncCommand::isSingleFile(entry), Strings::SourceMissingOrEmptyStr().arg(name, source))};
+        // A folder or an account's home the copy goes into; a computer's is
+        // its login's home, reached or not.
+        if (const QString &root = destination.destination->destinationRoot; !root.isEmpty())
+            guards.append(ScheduledCopyScript::folderExists(root, Strings::DestinationMissingStr().arg(name, root)));
+        entries.append({Gencommand(profile, entry), guards});
     }
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)

@@ -39,7 +39,9 @@ bool isSingleFile(const QString &itemPath);
 //    "~/" when it starts with a "~" itself; an IPv6 address is written in
 //    brackets, so that rsync reads it as the host.
 // An item ending in ".plist" is a single file: no "/" ends its local and folder
-// operands. Missing parent folders of the target are created. The sizing pass
+// operands. Missing parent folders of the target are created below a home
+// folder (a receive's, an account's, a computer's), never in or up to a
+// chosen folder, which must exist. The sizing pass
 // ends in "--stats --dry-run".
 QStringList arguments(const RsyncRun &run);
 

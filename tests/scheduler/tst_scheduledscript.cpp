@@ -121,10 +121,10 @@ private slots:
     {
         QTest::addColumn<bool>("notifier");
         QTest::addColumn<QString>("end");
-        const QString failsWhenSkipped = QStringLiteral("[ -z \"$skipped\" ]\n");
+        const QString failsWhenSkipped = QStringLiteral("[ -z \"$failed\" ]\n");
         QTest::newRow("no notifier") << false << failsWhenSkipped;
         QTest::newRow("notifier") << true
-                                  << "if [ -n \"$skipped\" ]; then " + notify("Some errors occured. Please check log file for more information.")
+                                  << "if [ -n \"$failed\" ]; then " + notify("Some errors occured. Please check log file for more information.")
                                          + "; else " + notify("Copy Completed") + "; fi\n" + failsWhenSkipped;
     }
 
@@ -140,26 +140,29 @@ private slots:
         QVERIFY(regeneration.GenerateShFile(0, script));
 
         const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
-            + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '--mkpath' '");
+            + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '");
         const QString h = scene.home.home();
         const QString d = profile.destination;
         QCOMPARE(QString::fromUtf8(readFile(script)),
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
-                 "skipped=\n"
-                 "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
-                 "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
-                 "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
-                 "if [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
-                 "then cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist'); "
-                 "else cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
-                 "if [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
-                 "then cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/'); "
-                 "else cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi\n"
+                 "failed=\n"
+                 "if ! [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
+                 "then cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd0='Skipped \"Mail\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 "else cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "if ! [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
+                 "then cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd1='Skipped \"com.x.plist\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 "else cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "if ! [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
+                 "then cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd2='Skipped \"My files\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 "else cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
                  "str2=\"\\nScheduled copy finished :\"$(date)\n"
                  "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
                      + LogFolder() + "/'\"$date\"\n"
@@ -220,9 +223,10 @@ private slots:
     void aMissingOrEmptySourceIsSkipped_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("state"); // 0 missing, 1 empty
+        QTest::addColumn<int>("state"); // 0 missing, 1 empty, 2 only empty folders
         QTest::newRow("folder missing") << QStringLiteral("Documents/My files") << 0;
         QTest::newRow("folder empty") << QStringLiteral("Documents/My files") << 1;
+        QTest::newRow("folder of empty folders") << QStringLiteral("Documents/My files") << 2;
         QTest::newRow("single file missing") << QStringLiteral("Library/Preferences/com.x.plist") << 0;
         QTest::newRow("single file empty") << QStringLiteral("Library/Preferences/com.x.plist") << 1;
     }
@@ -256,6 +260,8 @@ private slots:
             writeFile(source, QByteArray());
         else if (state == 1)
             QVERIFY(QDir().mkpath(source));
+        else if (state == 2)
+            QVERIFY(QDir().mkpath(source + QStringLiteral("/a/b")) && QDir().mkpath(source + QStringLiteral("/c")));
         QFile::remove(todaysLog());
         service.server.received.clear();
 
@@ -271,6 +277,37 @@ private slots:
         // The other entries were copied.
         QCOMPARE(log.count(QLatin1String("sending incremental file list")), 2);
         // Other tests on the shared session bus may notify meanwhile.
+        QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|"
+                                                                 "Some errors occured. Please check log file for more information.")),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
+    }
+
+    // An unmounted disk leaves its mount point empty, or takes away the
+    // destination folder: nothing is made there, the log says why, and the
+    // run fails.
+    void aRemovedDestinationFolderIsNotMadeAgain()
+    {
+        NotificationService service;
+        Scene scene;
+        scene.app.GrowlInstalled = true;
+        const FolderProfile profile(scene.home);
+        AgentRegeneration regeneration(scene.app);
+        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+        QVERIFY(QDir(profile.destination).removeRecursively());
+        QFile::remove(todaysLog());
+
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {script});
+        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
+        QCOMPARE(shell.exitCode(), 1);
+
+        QVERIFY(!QFileInfo::exists(profile.destination));
+        const QString log = QString::fromUtf8(readFile(todaysLog()));
+        for (const char *name : {"Mail", "com.x.plist", "My files"})
+            QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its destination folder %2 is missing, so nothing "
+                                                 "was copied there.").arg(QLatin1String(name), profile.destination)),
+                     qPrintable(log));
         QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|"
                                                                  "Some errors occured. Please check log file for more information.")),
                  qPrintable(service.server.received.join(QLatin1Char('\n'))));
