@@ -9,9 +9,11 @@
 
 #include "ScheduleFixture.h"
 #include "TestFiles.h"
+#include "TestServices.h"
 #include "UserManager.h"
 
 #include <QDate>
+#include <QDir>
 #include <QtTest>
 
 using namespace StandartMethods;
@@ -73,6 +75,49 @@ private slots:
         QCOMPARE(readFile(scene.home.home() + QStringLiteral("/Backup/Mail/inbox")), QByteArray("mail"));
         const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
         QVERIFY(readFile(todaysLog).contains("Starting scheduled copy :"));
+    }
+
+    // A run that cannot copy ends failed for the service manager, and says
+    // why in one block of the day's log.
+    void aFailedRunFailsItsService_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("destination folder removed") << QStringLiteral("removed") << QStringLiteral("is missing, so nothing was copied there");
+        QTest::newRow("computer's port closed") << QStringLiteral("closed port") << QStringLiteral("Connection refused");
+    }
+
+    void aFailedRunFailsItsService()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, said);
+        Scene scene;
+        UserManager manager;
+        QVERIFY2(manager.error().isEmpty(), qPrintable(manager.error()));
+        writeFile(scene.home.home() + QStringLiteral("/Library/Mail/inbox"), "mail");
+        if (failure == QLatin1String("removed")) {
+            addProfile({.name = QStringLiteral("Nightly"), .dest = backupDest(scene.home),
+                        .appsPath = QStringLiteral("Library/Mail"), .mode = 2});
+        } else {
+            qputenv("RSYNC_RSH", QStringLiteral("ssh -p %1").arg(TestServices::closedPort()).toUtf8());
+            addProfile({.name = QStringLiteral("Nightly"), .kind = 2, .dest = QStringLiteral("127.0.0.1"),
+                        .appsPath = QStringLiteral("Library/Mail"), .mode = 2});
+        }
+        AgentRegeneration regeneration(scene.app);
+        regeneration.CheckHelper();
+        qunsetenv("RSYNC_RSH");
+        QDir(scene.home.home() + QStringLiteral("/Backup")).removeRecursively();
+        const QString todaysLog = LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(Qt::ISODate);
+        QFile::remove(todaysLog);
+
+        const QString service = QStringLiteral("com.brivel.Nightly.service");
+        QVERIFY(UserManager::systemctl({QStringLiteral("start"), service}).exitCode != 0);
+        QCOMPARE(unitProperty(service, QStringLiteral("Result")), QStringLiteral("Result=exit-code"));
+        QCOMPARE(unitProperty(service, QStringLiteral("ActiveState")), QStringLiteral("ActiveState=failed"));
+        QVERIFY(!QFileInfo::exists(scene.home.home() + QStringLiteral("/Backup")));
+        const QString log = QString::fromUtf8(readFile(todaysLog));
+        QCOMPARE(log.count(QLatin1String("Starting scheduled copy :")), 1);
+        QVERIFY2(log.contains(said), qPrintable(log));
     }
 
     // A rename cut short, then a start: the old name's timer is gone, the new
