@@ -102,12 +102,16 @@ QString todaysLog()
     return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool runScript(const QString &script)
+// Runs the script to its end and gives its exit code; the notification
+// service answers from this test's event loop meanwhile.
+int runScript(const QString &script)
 {
     QProcess shell;
     shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shell.start(QStringLiteral("/bin/sh"), {script});
-    return shell.waitForFinished(60000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+    if (!QTest::qWaitFor([&shell] { return shell.state() == QProcess::NotRunning; }, 60000))
+        return -1;
+    return shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
 }
 
 } // namespace
@@ -184,7 +188,9 @@ private slots:
     void theScriptCopiesAndLogs()
     {
         QFETCH(QByteArray, earlier);
+        NotificationService service;
         Scene scene;
+        scene.app.GrowlInstalled = true;
         const FolderProfile profile(scene.home);
         AgentRegeneration regeneration(scene.app);
         const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
@@ -193,7 +199,7 @@ private slots:
         if (!earlier.isEmpty())
             writeFile(todaysLog(), earlier);
 
-        QVERIFY(runScript(script));
+        QCOMPARE(runScript(script), 0);
 
         QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
         QCOMPARE(readFile(profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
@@ -216,6 +222,10 @@ private slots:
         // Blanks and pattern characters of the output are kept as they are.
         QVERIFY2(match.captured(3).contains(QLatin1String("\na  *?[x].txt\n")), qPrintable(match.captured(3)));
         QVERIFY(match.captured(3).contains(QLatin1String(" bytes  received ")));
+        // Other tests on the shared session bus may notify meanwhile.
+        QVERIFY2(service.server.received.contains(
+                     QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|Copy Completed")),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
     }
 
     // An unmounted disk leaves a missing or empty source: its backup stays as
@@ -242,14 +252,7 @@ private slots:
         AgentRegeneration regeneration(scene.app);
         const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
         QVERIFY(regeneration.GenerateShFile(0, script));
-        // The notification service answers from this test's event loop while the script waits.
-        const auto run = [&script](int exitCode) {
-            QProcess shell;
-            shell.start(QStringLiteral("/bin/sh"), {script});
-            QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
-            QCOMPARE(shell.exitCode(), exitCode);
-        };
-        run(0);
+        QCOMPARE(runScript(script), 0);
         const QMap<QString, QByteArray> backup = filesOf(profile.destination);
         const QString source = scene.home.home() + QLatin1Char('/') + entry;
         if (QFileInfo(source).isDir())
@@ -266,7 +269,7 @@ private slots:
         service.server.received.clear();
 
         // The run fails, for the service manager too.
-        run(1);
+        QCOMPARE(runScript(script), 1);
 
         QCOMPARE(filesOf(profile.destination), backup);
         const QString name = entry.section(QLatin1Char('/'), -1);
@@ -297,10 +300,7 @@ private slots:
         QVERIFY(QDir(profile.destination).removeRecursively());
         QFile::remove(todaysLog());
 
-        QProcess shell;
-        shell.start(QStringLiteral("/bin/sh"), {script});
-        QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
-        QCOMPARE(shell.exitCode(), 1);
+        QCOMPARE(runScript(script), 1);
 
         QVERIFY(!QFileInfo::exists(profile.destination));
         const QString log = QString::fromUtf8(readFile(todaysLog()));
