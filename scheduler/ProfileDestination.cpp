@@ -3,6 +3,7 @@
 #include "ComputerAddress.h"
 #include "DestKind.h"
 #include "FolderReference.h"
+#include "KnownComputers.h"
 #include "LogValue.h"
 #include "MainWindowServices.h"
 #include "ProfilesTable.h"
@@ -57,7 +58,10 @@ ProfileDestination computer(const QString &destText)
 {
     QString address = destText;
     if (const std::optional<QString> serviceName = discoveredServiceName(destText)) {
+        // Away now: where it was last announced.
         address = discoveredAddress(*serviceName);
+        if (address.isEmpty())
+            address = KnownComputers::lastAddress(*serviceName);
         if (address.isEmpty()) {
             ProfileDestination unknown = none(
                 QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(*serviceName)));
