@@ -77,8 +77,11 @@ bool Launchctl::writeNextRun(const Units &units)
     QFile stamp(lastRun);
     if (!stamp.exists() && stamp.open(QIODevice::WriteOnly))
         stamp.close();
-    const QDateTime last = QFileInfo(lastRun).lastModified();
-    const QByteArray text = SystemdUnit::nextRunText(last.addSecs(units.interval));
+    // A time already past runs soon: systemd would not catch it up for a
+    // timer that starts for the first time.
+    const QDateTime due = QFileInfo(lastRun).lastModified().addSecs(units.interval);
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(60);
+    const QByteArray text = SystemdUnit::nextRunText(due < soon ? soon : due);
     const QString nextRun = folder + QLatin1Char('/') + QLatin1String(SystemdUnit::nextRunFile);
     return contentOf(nextRun) != text && writeUnit(nextRun, text);
 }

@@ -54,8 +54,9 @@ private:
     };
     static Units unitsOf(const QString &agentFile);
     // Writes the next-run drop-in of an interval timer, one interval after
-    // its last run; a timer that never ran counts from now, which becomes
-    // its last run. Returns whether the drop-in changed.
+    // its last run, or in a minute when that time has passed; a timer that
+    // never ran counts from now, which becomes its last run. Returns whether
+    // the drop-in changed.
     static bool writeNextRun(const Units &units);
 
     // Runs `systemctl --user` with `arguments`; what it said when it failed.
