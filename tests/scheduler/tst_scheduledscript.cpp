@@ -87,6 +87,21 @@ struct FolderProfile
     QString destination;
 };
 
+// The folder profile's script, written in a fresh home.
+struct DailyScript
+{
+    explicit DailyScript(bool notifier)
+    {
+        scene.app.GrowlInstalled = notifier;
+        written = AgentRegeneration(scene.app).GenerateShFile(0, path);
+    }
+
+    Scene scene;
+    const FolderProfile profile{scene.home};
+    const QString path = scene.home.home() + QStringLiteral("/Daily.sh");
+    bool written = false;
+};
+
 QString notify(const QString &body)
 {
     return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
@@ -136,17 +151,14 @@ private slots:
     {
         QFETCH(bool, notifier);
         QFETCH(QString, end);
-        Scene scene;
-        scene.app.GrowlInstalled = notifier;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        const DailyScript daily(notifier);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
 
-        const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
+        const QString rsync = QStringLiteral("'") + daily.scene.app.MyResourcesFolder
             + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '");
-        const QString h = scene.home.home();
-        const QString d = profile.destination;
+        const QString h = daily.scene.home.home();
+        const QString d = daily.profile.destination;
         QCOMPARE(QString::fromUtf8(readFile(script)),
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
@@ -189,21 +201,18 @@ private slots:
     {
         QFETCH(QByteArray, earlier);
         NotificationService service;
-        Scene scene;
-        scene.app.GrowlInstalled = true;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
         QFile::remove(todaysLog());
         if (!earlier.isEmpty())
             writeFile(todaysLog(), earlier);
 
         QCOMPARE(runScript(script), 0);
 
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/My files/a  *?[x].txt")), QByteArray("text"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/My files/a  *?[x].txt")), QByteArray("text"));
 
         const QByteArray log = readFile(todaysLog());
         QVERIFY(log.startsWith(earlier));
@@ -246,15 +255,12 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, state);
         NotificationService service;
-        Scene scene;
-        scene.app.GrowlInstalled = true;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
         QCOMPARE(runScript(script), 0);
-        const QMap<QString, QByteArray> backup = filesOf(profile.destination);
-        const QString source = scene.home.home() + QLatin1Char('/') + entry;
+        const QMap<QString, QByteArray> backup = filesOf(daily.profile.destination);
+        const QString source = daily.scene.home.home() + QLatin1Char('/') + entry;
         if (QFileInfo(source).isDir())
             QVERIFY(QDir(source).removeRecursively());
         else
@@ -271,7 +277,7 @@ private slots:
         // The run fails, for the service manager too.
         QCOMPARE(runScript(script), 1);
 
-        QCOMPARE(filesOf(profile.destination), backup);
+        QCOMPARE(filesOf(daily.profile.destination), backup);
         const QString name = entry.section(QLatin1Char('/'), -1);
         const QString log = QString::fromUtf8(readFile(todaysLog()));
         QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its source %2 is missing or empty, so its copy was "
@@ -291,22 +297,19 @@ private slots:
     void aRemovedDestinationFolderIsNotMadeAgain()
     {
         NotificationService service;
-        Scene scene;
-        scene.app.GrowlInstalled = true;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
-        QVERIFY(QDir(profile.destination).removeRecursively());
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
+        QVERIFY(QDir(daily.profile.destination).removeRecursively());
         QFile::remove(todaysLog());
 
         QCOMPARE(runScript(script), 1);
 
-        QVERIFY(!QFileInfo::exists(profile.destination));
+        QVERIFY(!QFileInfo::exists(daily.profile.destination));
         const QString log = QString::fromUtf8(readFile(todaysLog()));
         for (const char *name : {"Mail", "com.x.plist", "My files"})
             QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its destination folder %2 is missing, so nothing "
-                                                 "was copied there.").arg(QLatin1String(name), profile.destination)),
+                                                 "was copied there.").arg(QLatin1String(name), daily.profile.destination)),
                      qPrintable(log));
         QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|"
                                                                  "Some errors occured. Please check log file for more information.")),
