@@ -69,9 +69,10 @@ Launchctl::Units Launchctl::unitsOf(const QString &agentFile)
 
 bool Launchctl::writeNextRun(const Units &units)
 {
-    if (units.interval <= 0)
-        return false;
     const QString folder = unitPath(units.name + QStringLiteral(".timer.d"));
+    // A calendar time keeps no next run of an earlier interval.
+    if (units.interval <= 0)
+        return QFileInfo::exists(folder) && QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     const QString lastRun = folder + QLatin1Char('/') + QLatin1String(SystemdUnit::lastRunFile);
     QFile stamp(lastRun);

@@ -56,7 +56,7 @@ private:
     // Writes the next-run drop-in of an interval timer, one interval after
     // its last run, or in a minute when that time has passed; a timer that
     // never ran counts from now, which becomes its last run. Returns whether
-    // the drop-in changed.
+    // the drop-in changed. A calendar time's timer has no drop-in folder.
     static bool writeNextRun(const Units &units);
 
     // Runs `systemctl --user` with `arguments`; what it said when it failed.

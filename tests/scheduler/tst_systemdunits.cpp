@@ -293,6 +293,20 @@ private slots:
         QCOMPARE(QDir(Launchctl::unitFolder()).entryList(QDir::Files), QStringList());
     }
 
+    // An interval's next run is written beside its timer; a calendar time
+    // given to the same agent later leaves no such run to merge into its timer.
+    void aCalendarTimeDropsAnIntervalsNextRun()
+    {
+        TestHome home;
+        SystemctlStandIn systemctl;
+        const QString label = QStringLiteral("com.brivel.Mail");
+        const QString nextRun = Launchctl::unitFolder() + QStringLiteral("/com.brivel.Mail.timer.d/next-run.conf");
+        QCOMPARE(Launchctl().load(writeAgent(home, label, 1, 2, QStringLiteral("0-0"))), QString());
+        QVERIFY(readFile(nextRun).startsWith("[Timer]\nOnCalendar="));
+        QCOMPARE(Launchctl().load(writeAgent(home, label, 2, 0, QStringLiteral("0-600"))), QString());
+        QVERIFY(!QFileInfo::exists(QFileInfo(nextRun).path()));
+    }
+
     void aRefusalIsReported()
     {
         TestHome home;
