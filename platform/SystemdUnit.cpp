@@ -61,12 +61,14 @@ const QByteArray installSection = "\n[Install]\nWantedBy=timers.target\n";
 // the run from running ("-"). "$$" and "%%" are systemd's escapes.
 QByteArray runRecorder(qint64 seconds)
 {
-    return "ExecStartPre=-/bin/sh -c 't=$$(date +%%s) && mkdir -p \"$$1\" && touch -d \"@$$t\" \"$$1/"
-        + QByteArray(SystemdUnit::lastRunFile)
-        + "\" && { echo \"[Timer]\"; echo \"OnCalendar=$$(date -u -d \"@$$((t + $$2))\" \"+%%Y-%%m-%%d %%H:%%M:%%S UTC\")\"; } "
-          ">\"$$1/"
-        + QByteArray(SystemdUnit::nextRunFile) + "\"' sh \"%E/systemd/user/%N.timer.d\" "
-        + QByteArray::number(seconds) + "\n";
+    // $1 the drop-in folder, $2 the interval in seconds.
+    QByteArray script = "t=$(date +%s) && mkdir -p \"$1\" && touch -d \"@$t\" \"$1/" + QByteArray(SystemdUnit::lastRunFile)
+        + "\" && { echo \"[Timer]\"; "
+          "echo \"OnCalendar=$(date -u -d \"@$((t + $2))\" \"+%Y-%m-%d %H:%M:%S UTC\")\"; } >\"$1/"
+        + QByteArray(SystemdUnit::nextRunFile) + "\"";
+    script.replace('$', "$$").replace('%', "%%");
+    return "ExecStartPre=-/bin/sh -c '" + script + "' sh \"%E/systemd/user/%N.timer.d\" " + QByteArray::number(seconds)
+        + "\n";
 }
 
 } // namespace

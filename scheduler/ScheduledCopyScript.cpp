@@ -67,9 +67,11 @@ QString failedEntry(const QString &variable, const QString &failure)
 // the run as failed.
 QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &entry)
 {
-    const QString run = variable + QStringLiteral("=$(") + entry.command + QStringLiteral(" 2>&1) || [ $? -eq 24 ] || failed=1");
     if (entry.command.isEmpty())
         return variable + QStringLiteral("=$()\n");
+    // 24: files that vanished while rsync ran, as for interactive copies.
+    const QString run =
+        variable + QStringLiteral("=$(") + entry.command + QStringLiteral(" 2>&1) || [ $? -eq 24 ] || failed=1");
     QString line;
     for (const ScheduledCopyScript::Guard &guard : entry.guards) {
         line += (line.isEmpty() ? QStringLiteral("if ! ") : QStringLiteral("; elif ! ")) + guard.test
