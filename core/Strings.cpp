@@ -488,6 +488,12 @@ QString SourceMissingOrEmptyStr()
                          "Skipped \"%1\": its source %2 is missing or empty, so its copy was left as it was.");
 }
 
+QString DestinationMissingStr()
+{
+    return localizedText("Strings.DestinationMissingStr",
+                         "Skipped \"%1\": its destination folder %2 is missing, so nothing was copied there.");
+}
+
 QString DeleteHereStr()
 {
     return localizedText("Strings.DeleteHereStr",

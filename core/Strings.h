@@ -105,6 +105,7 @@ QString SourceInCopyStr();           // %1 the source, %2 the item whose copy it
 QString CopyLeadsOutsideStr();       // %1 the item, %2 the destination
 QString SourcesNotFoundStr();        // %1 the sources, quoted
 QString SourceMissingOrEmptyStr();   // %1 the source, %2 its folder
+QString DestinationMissingStr();     // %1 the source, %2 the destination folder
 QString DeleteHereStr();             // %1 the items, %2 files, %3 folders, %4 names
 QString DeleteThereStr();            // the same
 QString DeleteAndCopyStr();

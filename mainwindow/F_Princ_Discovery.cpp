@@ -7,6 +7,7 @@
 #include "Bonjour.h"
 #include "DestinationList.h"
 #include "DiscoveredComputer.h"
+#include "KnownComputers.h"
 #include "LogValue.h"
 #include "SelectionTexts.h"
 #include "Strings.h"
@@ -23,6 +24,7 @@ void F_Princ::Bonjour1_Browsing_Resolved(int i)
         return;
     const ChosenDestination chosen = chosenDestination();
     BonjourList().AddRow(*row);
+    KnownComputers::instance().remember(row->value(1), row->value(2));
     refillAfterDiscovery(chosen);
 }
 

@@ -5,6 +5,7 @@
 #include "SpecialFolders.h"
 #include "SystemdUnit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,28 @@ Launchctl::Units Launchctl::unitsOf(const QString &agentFile)
     units.name = SystemdUnit::unitName(agent->label);
     units.service = *service;
     units.timer = *timer;
+    units.interval = agent->startInterval.value_or(0);
     return units;
+}
+
+bool Launchctl::writeNextRun(const Units &units)
+{
+    const QString folder = unitPath(units.name + QStringLiteral(".timer.d"));
+    // A calendar time keeps no next run of an earlier interval.
+    if (units.interval <= 0)
+        return QFileInfo::exists(folder) && QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    const QString lastRun = folder + QLatin1Char('/') + QLatin1String(SystemdUnit::lastRunFile);
+    QFile stamp(lastRun);
+    if (!stamp.exists() && stamp.open(QIODevice::WriteOnly))
+        stamp.close();
+    // A time already past runs soon: systemd would not catch it up for a
+    // timer that starts for the first time.
+    const QDateTime due = QFileInfo(lastRun).lastModified().addSecs(units.interval);
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(60);
+    const QByteArray text = SystemdUnit::nextRunText(due < soon ? soon : due);
+    const QString nextRun = folder + QLatin1Char('/') + QLatin1String(SystemdUnit::nextRunFile);
+    return contentOf(nextRun) != text && writeUnit(nextRun, text);
 }
 
 Launchctl::Launchctl()
@@ -100,6 +122,7 @@ QString Launchctl::load(const QString &agentFile) const
     if (!writeUnit(unitPath(units.name + QStringLiteral(".service")), units.service)
         || !writeUnit(unitPath(units.name + QStringLiteral(".timer")), units.timer))
         return QStringLiteral("cannot write its units in ") + unitFolder();
+    writeNextRun(units);
 
     const QString reloaded = systemctl({QStringLiteral("daemon-reload")});
     if (!reloaded.isEmpty())
@@ -141,6 +164,7 @@ QString Launchctl::reconcile(const QStringList &agentFiles, const QString &label
     // The units wanted, by file name, and their timers.
     QMap<QString, QByteArray> wanted;
     QStringList timers;
+    bool changedNextRuns = false;
     for (const QString &agentFile : agentFiles) {
         const Units units = unitsOf(agentFile);
         if (!units.problem.isEmpty()) {
@@ -150,6 +174,8 @@ QString Launchctl::reconcile(const QStringList &agentFiles, const QString &label
         wanted.insert(units.name + QStringLiteral(".service"), units.service);
         wanted.insert(units.name + QStringLiteral(".timer"), units.timer);
         timers.append(units.name + QStringLiteral(".timer"));
+        if (m_reachable && writeNextRun(units))
+            changedNextRuns = true;
     }
 
     const QString own = SystemdUnit::unitName(labelPrefix);
@@ -172,13 +198,16 @@ QString Launchctl::reconcile(const QStringList &agentFiles, const QString &label
             : QStringList{QStringLiteral("disable"), QStringLiteral("--no-reload")};
         problems.append(systemctl(disable + staleTimers));
     }
-    bool changed = false;
+    bool changed = changedNextRuns;
     for (const QString &unit : std::as_const(stale)) {
         if (QFile::remove(unitPath(unit)))
             changed = true;
         else
             problems.append(QStringLiteral("cannot remove ") + unitPath(unit));
     }
+    // A timer of no agent keeps no last run.
+    for (const QString &timer : std::as_const(staleTimers))
+        QDir(unitPath(timer + QStringLiteral(".d"))).removeRecursively();
 
     QStringList toEnable;
     if (m_reachable) {

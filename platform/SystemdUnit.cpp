@@ -54,6 +54,23 @@ std::optional<QString> calendarField(const std::optional<qint64> &value, qint64 
 
 const QByteArray installSection = "\n[Install]\nWantedBy=timers.target\n";
 
+// What an interval agent's service does first: records the start of the run
+// in the timer's drop-in folder (%E/systemd/user/<name>.timer.d, where the
+// manager reads the units) and writes there the next run's time, one
+// interval later, for the next load of the timer. A failure does not keep
+// the run from running ("-"). "$$" and "%%" are systemd's escapes.
+QByteArray runRecorder(qint64 seconds)
+{
+    // $1 the drop-in folder, $2 the interval in seconds.
+    QByteArray script = "t=$(date +%s) && mkdir -p \"$1\" && touch -d \"@$t\" \"$1/" + QByteArray(SystemdUnit::lastRunFile)
+        + "\" && { echo \"[Timer]\"; "
+          "echo \"OnCalendar=$(date -u -d \"@$((t + $2))\" \"+%Y-%m-%d %H:%M:%S UTC\")\"; } >\"$1/"
+        + QByteArray(SystemdUnit::nextRunFile) + "\"";
+    script.replace('$', "$$").replace('%', "%%");
+    return "ExecStartPre=-/bin/sh -c '" + script + "' sh \"%E/systemd/user/%N.timer.d\" " + QByteArray::number(seconds)
+        + "\n";
+}
+
 } // namespace
 
 namespace SystemdUnit {
@@ -84,7 +101,9 @@ std::optional<QByteArray> serviceText(const LaunchAgent &agent)
     const std::optional<QString> program = commandProgram(agent.programArguments.first());
     if (!program)
         return std::nullopt;
-    return "[Service]\nType=oneshot\nExecStart=" + program->toUtf8() + "\n";
+    const QByteArray recorder = agent.startInterval && *agent.startInterval > 0 ? runRecorder(*agent.startInterval)
+                                                                                : QByteArray();
+    return "[Service]\nType=oneshot\n" + recorder + "ExecStart=" + program->toUtf8() + "\n";
 }
 
 std::optional<QString> onCalendar(const LaunchAgent::CalendarInterval &interval)
@@ -107,7 +126,10 @@ std::optional<QByteArray> timerText(const LaunchAgent &agent)
 {
     if (agent.startInterval && *agent.startInterval > 0) {
         const QByteArray seconds = QByteArray::number(*agent.startInterval);
-        return "[Timer]\nOnActiveSec=" + seconds + "\nOnUnitActiveSec=" + seconds + "\n" + installSection;
+        // From the last run while the manager runs; from the next-run drop-in
+        // when the manager loads the timer, and at once if that time passed
+        // while it did not run (Persistent=).
+        return "[Timer]\nOnUnitActiveSec=" + seconds + "\nAccuracySec=1s\nPersistent=true\n" + installSection;
     }
     if (agent.startCalendarInterval) {
         if (const std::optional<QString> calendar = onCalendar(*agent.startCalendarInterval))
@@ -115,6 +137,11 @@ std::optional<QByteArray> timerText(const LaunchAgent &agent)
             return "[Timer]\nOnCalendar=" + calendar->toUtf8() + "\nAccuracySec=1s\nPersistent=true\n" + installSection;
     }
     return std::nullopt;
+}
+
+QByteArray nextRunText(const QDateTime &due)
+{
+    return "[Timer]\nOnCalendar=" + due.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + " UTC\n";
 }
 
 } // namespace SystemdUnit

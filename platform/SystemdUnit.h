@@ -3,6 +3,7 @@
 #include "LaunchAgent.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -22,11 +23,22 @@ QString unitName(const QString &label);
 
 // The text of the service unit; none unless the agent's program arguments
 // are one program, without arguments, whose path systemd accepts (no quote,
-// backslash or control character).
+// backslash or control character). For an interval, the service first
+// records its run in the timer's drop-in folder (<name>.timer.d beside the
+// units): the start in `lastRunFile`, whose time is the run's, and the time
+// one interval later as the drop-in `nextRunFile`.
 std::optional<QByteArray> serviceText(const LaunchAgent &agent);
 // The text of the timer unit; none when the agent has no schedule that a
-// timer can keep (no interval above 0, no valid calendar time).
+// timer can keep (no interval above 0, no valid calendar time). An interval
+// counts from the last run, also across reloads and restarts of the
+// manager, which read the next run's time from the drop-in.
 std::optional<QByteArray> timerText(const LaunchAgent &agent);
+
+// The files of an interval timer's drop-in folder.
+inline constexpr char lastRunFile[] = "last-run";
+inline constexpr char nextRunFile[] = "next-run.conf";
+// The text of the next-run drop-in: the timer's run at `due`.
+QByteArray nextRunText(const QDateTime &due);
 // The OnCalendar expression of a calendar time; none when a value is out of range.
 std::optional<QString> onCalendar(const LaunchAgent::CalendarInterval &interval);
 

@@ -4,6 +4,7 @@
 
 #include "App.h"
 #include "AppSupFold.h"
+#include "KnownComputers.h"
 #include "Launchctl.h"
 #include "ProfilesTable.h"
 #include "ScheduledCopyAgent.h"
@@ -58,6 +59,9 @@ AgentRegeneration::AgentRegeneration(App &app, QObject *parent)
     });
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &AgentRegeneration::finishBeforeQuit);
+    // A computer announced at an address other than the one its scheduled
+    // copies use: their scripts are rewritten, the timers left running.
+    connect(&KnownComputers::instance(), &KnownComputers::addressChanged, this, [this] { m_reconcile.start(); });
 }
 
 AgentRegeneration::~AgentRegeneration() = default;

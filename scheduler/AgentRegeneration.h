@@ -39,14 +39,16 @@ public:
     bool isBusy() const;
 
     // Once the program has started: after a short wait, and after any
-    // regeneration asked for meanwhile, reconciles the installed files.
+    // regeneration asked for meanwhile, reconciles the installed files. The
+    // same follows each announcement of a computer at an address other than
+    // its last.
     void reconcileAfterStart();
     // Brings the agents, the scripts and the systemd units in line with the
     // profile table at once, touching only what differs: those of no
     // scheduled profile are removed, missing or changed ones written, with
     // one reload of the user service manager at most. A profile whose
-    // destination may come back (its folder is gone, its computer not
-    // announced) keeps the files it has.
+    // destination may come back (its folder is gone, its computer's address
+    // never known) keeps the files it has.
     void reconcile();
 
     // The command line that sends `entry` (a path below the home folder) of

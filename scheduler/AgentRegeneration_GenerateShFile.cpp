@@ -85,20 +85,28 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
         return ScheduledCopyScript::failing(problem, LogFolder(), notification);
     }
     const QString home = SpecialFolders::home();
+    const QString destinationName = SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0);
     QList<ScheduledCopyScript::Entry> entries;
     for (const QString &entry : entriesOf(profile)) {
         const QString source = StandartMethods::AddFinFileAutoSave(home, entry, false);
-        entries.append({Gencommand(profile, entry), source, RsyncCommand::isSingleFile(entry),
-                        Strings::SourceMissingOrEmptyStr().arg(entry.section(QLatin1Char('/'), -1), source)});
-        if (destination.folderDisk)
-            ScheduledDiskChecks::describe(entries.last(), *destination.folderDisk, destination.destination->destinationRoot,
-                                          SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0), entry);
+        const QString name = entry.section(QLatin1Char('/'), -1);
+        const bool singleFile = RsyncCommand::isSingleFile(entry);
+        QList<ScheduledCopyScript::Guard> guards{ScheduledCopyScript::sourceHoldsSomething(
+            source, singleFile, Strings::SourceMissingOrEmptyStr().arg(name, source))};
+        // A folder or an account's home the copy goes into; a computer's is
+        // its login's home, reached or not.
+        if (const QString &root = destination.destination->destinationRoot; !root.isEmpty())
+            guards.append(ScheduledCopyScript::folderExists(root, Strings::DestinationMissingStr().arg(name, root)));
+        if (destination.folderDisk) {
+            guards += ScheduledDiskChecks::guards(*destination.folderDisk, destination.destination->destinationRoot,
+                                                  destinationName, entry, source, singleFile);
+        }
+        entries.append({Gencommand(profile, entry), guards});
     }
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)
         notification = {Strings::CopyCompletedStr(), failure};
     const QString lockFile = DestinationLock::fileName(DestinationLock::keyOf(*destination.destination));
-    const QString busy = Strings::ScheduledDestinationBusyStr().arg(SaveDest.value(profile).section(QLatin1Char('\\'), 0, 0),
-                                                                    QString::number(destinationWait / 60));
+    const QString busy = Strings::ScheduledDestinationBusyStr().arg(destinationName, QString::number(destinationWait / 60));
     return ScheduledCopyScript::text(entries, LogFolder(), notification, {lockFile, busy, destinationWait});
 }

@@ -4,6 +4,7 @@
 #include "DestKind.h"
 #include "DestinationDisks.h"
 #include "FolderReference.h"
+#include "KnownComputers.h"
 #include "LogValue.h"
 #include "MainWindowServices.h"
 #include "ProfilesTable.h"
@@ -65,7 +66,10 @@ ProfileDestination computer(const QString &destText)
 {
     QString address = destText;
     if (const std::optional<QString> serviceName = discoveredServiceName(destText)) {
+        // Away now: where it was last announced.
         address = discoveredAddress(*serviceName);
+        if (address.isEmpty())
+            address = KnownComputers::lastAddress(*serviceName);
         if (address.isEmpty()) {
             ProfileDestination unknown = none(
                 QStringLiteral("no address is known for the computer \"%1\"").arg(logValue(*serviceName)));

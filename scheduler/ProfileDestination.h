@@ -9,7 +9,8 @@
 
 // Where a scheduled profile's copies go, worked out from the profile when
 // its script is written: its folder, its typed address or its discovered
-// computer's address now, or its user account.
+// computer's address now (or, while it is away, its last one), or its user
+// account.
 struct ProfileDestination
 {
     // The destination part of the profile's runs: the kind, the folder or the
@@ -20,7 +21,7 @@ struct ProfileDestination
     std::optional<QString> missingFolder;
     // Why there is no destination, for the log.
     QString whyNone;
-    // The destination is a discovered computer that is not announced now.
+    // The destination is a discovered computer whose address was never known.
     bool unannounced = false;
     // A folder's disk: the one of its last copy, or else the one it is on now.
     std::optional<DestinationDisks::Disk> folderDisk = std::nullopt;

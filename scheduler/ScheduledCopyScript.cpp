@@ -2,7 +2,6 @@
 
 #include "ApplicationInfo.h"
 #include "DestinationLock.h"
-#include "ScheduledDiskChecks.h"
 #include "ShellQuote.h"
 
 namespace {
@@ -58,20 +57,33 @@ const QString head = QStringLiteral("#!/bin/sh\n"
 
 const QString finishingText = QStringLiteral("str2=\"\\nScheduled copy finished :\"$(date)\n");
 
-// Runs the entry's command into `variable`; when the entry's source is missing
-// or empty (an unmounted disk), leaves its backup alone, logs why in place of
-// the output, and marks the run as failed.
+// The one place where an entry fails: its log line, and the run's mark.
+QString failedEntry(const QString &variable, const ScheduledCopyScript::Guard &guard)
+{
+    QString line = ShellQuote::quoted(guard.failure);
+    if (!guard.found.isEmpty())
+        line += QStringLiteral("\"$") + guard.found + QStringLiteral("\"") + ShellQuote::quoted(guard.after);
+    return variable + QLatin1Char('=') + line + QStringLiteral("; failed=1");
+}
+
+// Runs the entry's command into `variable` once its guards hold, its error
+// output with its output; a guard that fails or a failing exit status marks
+// the run as failed.
 QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &entry)
 {
-    const QString run = variable + QStringLiteral("=$(") + entry.command + QLatin1Char(')');
-    if (entry.source.isEmpty() || entry.command.isEmpty())
+    if (entry.command.isEmpty())
+        return variable + QStringLiteral("=$()\n");
+    // 24: files that vanished while rsync ran, as for interactive copies.
+    const QString run =
+        variable + QStringLiteral("=$(") + entry.command + QStringLiteral(" 2>&1) || [ $? -eq 24 ] || failed=1");
+    QString line;
+    for (const ScheduledCopyScript::Guard &guard : entry.guards) {
+        line += (line.isEmpty() ? QStringLiteral("if ! ") : QStringLiteral("; elif ! ")) + guard.test
+            + QStringLiteral("; then ") + failedEntry(variable, guard);
+    }
+    if (line.isEmpty())
         return run + QLatin1Char('\n');
-    const QString source = ShellQuote::quoted(entry.source);
-    const QString holds = entry.singleFile
-        ? QStringLiteral("[ -s ") + source + QStringLiteral(" ]")
-        : QStringLiteral("[ -n \"$(find -H ") + source + QStringLiteral(" -mindepth 1 -print -quit 2>/dev/null)\" ]");
-    return QStringLiteral("if ") + holds + QStringLiteral("; then ") + run + QStringLiteral("; else ") + variable
-        + QLatin1Char('=') + ShellQuote::quoted(entry.skipped) + QStringLiteral("; skipped=1; fi\n");
+    return line + QStringLiteral("; else ") + run + QStringLiteral("; fi\n");
 }
 
 // The entries' lines, run while the script holds the destination's lock: its
@@ -82,8 +94,8 @@ QString underLock(const QString &entryLines, const ScheduledCopyScript::Lock &lo
     return QStringLiteral("locked=\nmkdir -p -m 700 ") + folder + QStringLiteral(" 2>/dev/null\n{ if flock -w ")
         + QString::number(lock.waitSeconds) + QStringLiteral(" 9; then locked=1\n") + entryLines
         + QStringLiteral("fi; } 9>>") + folder + QLatin1Char('/') + ShellQuote::quoted(lock.fileName)
-        + QStringLiteral("\nif [ -z \"$locked\" ]; then cmd0=") + ShellQuote::quoted(lock.busy)
-        + QStringLiteral("; skipped=1; fi\n");
+        + QStringLiteral("\nif [ -z \"$locked\" ]; then ") + failedEntry(QStringLiteral("cmd0"), {QString(), lock.busy})
+        + QStringLiteral("; fi\n");
 }
 
 } // namespace
@@ -93,23 +105,43 @@ namespace ScheduledCopyScript {
 QByteArray text(const QList<Entry> &entries, const QString &logFolder, const std::optional<Notification> &notification,
                 const Lock &lock)
 {
-    QString script = head + QStringLiteral("skipped=\n");
-    script += ScheduledDiskChecks::shellFunctions(entries);
-    QString entryLines;
-    for (qsizetype n = 0; n < entries.size(); ++n) {
-        const QString variable = QStringLiteral("cmd") + QString::number(n);
-        entryLines += ScheduledDiskChecks::guarded(variable, entries[n], entryLine(variable, entries[n]));
+    QString script = head + QStringLiteral("failed=\n");
+    QStringList functions;
+    for (const Entry &entry : entries) {
+        for (const Guard &guard : entry.guards) {
+            if (!guard.function.isEmpty() && !functions.contains(guard.function))
+                functions.append(guard.function);
+        }
     }
+    script += functions.join(QString());
+    QString entryLines;
+    for (qsizetype n = 0; n < entries.size(); ++n)
+        entryLines += entryLine(QStringLiteral("cmd") + QString::number(n), entries[n]);
     script += underLock(entryLines, lock);
     script += finishingText;
     script += logLine(entries.size(), logFolder);
     if (notification) {
-        script += QStringLiteral("if [ -n \"$skipped\" ]; then ") + notificationLine(notification->failed)
+        script += QStringLiteral("if [ -n \"$failed\" ]; then ") + notificationLine(notification->failed)
             + QStringLiteral("; else ") + notificationLine(notification->completed) + QStringLiteral("; fi\n");
     }
-    // A skipped entry fails the run, for the service manager too.
-    script += QStringLiteral("[ -z \"$skipped\" ]\n");
+    // A failed entry fails the run, for the service manager too.
+    script += QStringLiteral("[ -z \"$failed\" ]\n");
     return script.toUtf8();
+}
+
+Guard sourceHoldsSomething(const QString &source, bool singleFile, const QString &failure)
+{
+    const QString quoted = ShellQuote::quoted(source);
+    if (singleFile)
+        return {QStringLiteral("[ -s ") + quoted + QStringLiteral(" ]"), failure};
+    return {QStringLiteral("[ -n \"$(find -H ") + quoted
+                + QStringLiteral(" -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]"),
+            failure};
+}
+
+Guard folderExists(const QString &folder, const QString &failure)
+{
+    return {QStringLiteral("[ -d ") + ShellQuote::quoted(folder) + QStringLiteral(" ]"), failure};
 }
 
 QByteArray failing(const QString &problem, const QString &logFolder, const std::optional<QString> &notification)

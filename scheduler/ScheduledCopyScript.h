@@ -12,27 +12,38 @@
 // desktop notification.
 namespace ScheduledCopyScript {
 
-// One entry of the profile.
-struct Entry
+// A check made before an entry's command runs: a shell test that must
+// succeed, and the log's line in place of the output when it does not.
+struct Guard
 {
-    QString command;         // empty for an entry that has none
-    // What the command copies from, checked before it runs: a folder must
-    // hold something, a single file must not be empty. Empty, or with no
-    // command: not checked.
-    QString source;
-    bool singleFile = false;
-    QString skipped;         // the log's line in place of the output when the check fails
-    // A folder destination and the identity of the disk it must be on
-    // (DiskIdentity), checked first; empty: not checked.
-    QString folder = {};
-    QString disk = {};
-    QString notOnDisk = {};  // the log's line in place of the output when it is not
-    // On a disk that folds case: the log's line, before and after the names,
-    // when the source holds names that differ only in case.
-    std::optional<std::pair<QString, QString>> caseTwins = std::nullopt;
+    QString test;
+    QString failure;
+    // A shell variable that the test sets to what it found, and the text that
+    // follows it: the log's line is then `failure`, its value and `after`.
+    QString found = {};
+    QString after = {};
+    // A shell function that the test calls, defined once before the entries.
+    QString function = {};
 };
 
-// The notification's texts: the copy completed, or an entry was skipped.
+// One entry of the profile. Its guards are checked in turn; the first that
+// fails skips the entry and fails the run. Otherwise the command runs, its
+// output and its error output logged together; an exit status other than 0
+// or 24 (files that vanished meanwhile) fails the run.
+struct Entry
+{
+    QString command; // empty for an entry that has none: nothing runs, nothing is checked
+    QList<Guard> guards;
+};
+
+// The guard of an entry's source: a folder must hold a file at some depth
+// (only empty folders count as empty), a single file must not be empty.
+Guard sourceHoldsSomething(const QString &source, bool singleFile, const QString &failure);
+// The guard of the folder the copy goes into: it must exist, as the copy
+// never makes it (an unmounted disk's mount point would get the backup).
+Guard folderExists(const QString &folder, const QString &failure);
+
+// The notification's texts: the copy completed, or an entry failed.
 struct Notification
 {
     QString completed;

@@ -11,17 +11,11 @@
 // the source must hold no names that differ only in case.
 namespace ScheduledDiskChecks {
 
-// Fills the checks of `entry` (the item `itemPath`) for the folder `folder`,
-// shown as `folderName`, on `disk`.
-void describe(ScheduledCopyScript::Entry &entry, const DestinationDisks::Disk &disk, const QString &folder,
-              const QString &folderName, const QString &itemPath);
-
-// The shell functions the checks of `entries` call; empty when none is checked.
-QString shellFunctions(const QList<ScheduledCopyScript::Entry> &entries);
-
-// The entry's script line `line` (ending in a line feed), run only when its
-// checks pass; otherwise its output `variable` says why, nothing is copied,
-// and the run is marked as failed.
-QString guarded(const QString &variable, const ScheduledCopyScript::Entry &entry, const QString &line);
+// The guards of the entry that copies the item `itemPath` from `source` (a
+// single file when `singleFile`) to the folder `folder`, shown as
+// `folderName`, on `disk`.
+QList<ScheduledCopyScript::Guard> guards(const DestinationDisks::Disk &disk, const QString &folder,
+                                         const QString &folderName, const QString &itemPath, const QString &source,
+                                         bool singleFile);
 
 } // namespace ScheduledDiskChecks

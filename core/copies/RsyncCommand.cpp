@@ -100,7 +100,13 @@ QStringList arguments(const RsyncRun &run)
     // Deletions wait for the end of the run, so that a run that stops part
     // way leaves the target's earlier files in place.
     QStringList arguments{QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
-                          QStringLiteral("--progress"), QStringLiteral("--mkpath")};
+                          QStringLiteral("--progress")};
+    // Missing folders are made only below a home folder, here or at the
+    // destination. A chosen folder is never made: missing, it may be an
+    // unmounted disk, whose empty mount point must not get the copy; rsync
+    // makes only the item's own folder in it.
+    if (run.kind != DestKindFolder || run.toThisComputer)
+        arguments << QStringLiteral("--mkpath");
     if (!run.keepsModes) {
         // Given as 0777 and 0666, a new file's modes are what the umask leaves.
         arguments << QStringLiteral("--no-perms") << QStringLiteral("--no-owner") << QStringLiteral("--no-group")

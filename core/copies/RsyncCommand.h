@@ -51,11 +51,12 @@ bool isSingleFile(const QString &itemPath);
 // A copy back exchanges the two operands. Every folder operand ends in "/",
 // so that a link to a folder is copied as that folder, and a link there is
 // kept. An item ending in ".plist" is a single file: no "/" ends its
-// operands. Missing parent folders of the target are created. To or from a
-// folder whose disk keeps no modes, no modes, owners or groups are copied:
-// the target's files keep theirs, and new ones get the umask's modes. With a
-// disk's coarse times, times a second apart count as the same. The sizing
-// pass ends in the record format, "--stats --dry-run"; a run with deletion
+// operands. Missing parent folders of the target are created below a home
+// folder (a receive's, an account's, a computer's), never in or up to a
+// chosen folder, which must exist. To or from a folder whose disk keeps no
+// modes, no modes, owners or groups are copied: the target's files keep
+// theirs, and new ones get the umask's modes. With a disk's coarse times,
+// times a second apart count as the same. The sizing pass ends in the record format, "--stats --dry-run"; a run with deletion
 // rules reads them from their file ("--from0", "--filter=merge <file>"), which
 // the local rsync reads and passes to the receiving side.
 QStringList arguments(const RsyncRun &run);

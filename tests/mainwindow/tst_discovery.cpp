@@ -38,13 +38,9 @@ class TestDiscovery : public QObject
 private slots:
     void initTestCase()
     {
-        m_bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
-        QVERIFY2(!m_bus.isEmpty(), TestServices::whyMissing("avahi-daemon in a private network namespace",
-                                                            "BRIVEL_TEST_AVAHI_ERROR").constData());
-        // The window browses on the system bus: here, the test daemon's.
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_bus.toUtf8());
-        m_publisher = QDBusConnection::connectToBus(m_bus, QStringLiteral("publisher"));
-        QVERIFY2(m_publisher.isConnected(), "cannot reach the private system bus of avahi-daemon");
+        // The window browses the test daemon.
+        const QString error = AvahiPublication::useTestDaemon(m_publisher);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
     // A published computer is listed above the typed addresses, and leaves
@@ -179,7 +175,6 @@ private slots:
     }
 
 private:
-    QString m_bus;
     QDBusConnection m_publisher{QString()};
 };
 

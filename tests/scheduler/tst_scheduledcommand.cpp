@@ -19,8 +19,10 @@ using namespace StandartMethods;
 
 namespace {
 
-const QStringList options = {QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
-                             QStringLiteral("--progress"), QStringLiteral("--mkpath")};
+const QStringList intoFolder = {QStringLiteral("--delete-delay"), QStringLiteral("-Hauv"), QStringLiteral("--force"),
+                                QStringLiteral("--progress")};
+// Below a home folder, missing folders are made.
+const QStringList options = intoFolder + QStringList{QStringLiteral("--mkpath")};
 
 QString folderReference(const QString &path)
 {
@@ -66,10 +68,10 @@ private slots:
         const QStringList local = {QStringLiteral("~/Documents/")};
 
         QTest::newRow("folder") << 1 << "<folder>" << "Library/Mail" << QString()
-                                << options + QStringList{"~/Library/Mail/", "<folder>/Mail/"};
+                                << intoFolder + QStringList{"~/Library/Mail/", "<folder>/Mail/"};
         QTest::newRow("folder, a quote in the path")
             << 1 << "<folder>" << "Documents/it's mine" << QString()
-            << options + QStringList{"~/Documents/it's mine/", "<folder>/it's mine/"};
+            << intoFolder + QStringList{"~/Documents/it's mine/", "<folder>/it's mine/"};
         QTest::newRow("folder gone") << 1 << "<gone>" << documents << QString() << QStringList();
         QTest::newRow("folder by its name alone") << 1 << "Backup" << documents << QString() << QStringList();
 

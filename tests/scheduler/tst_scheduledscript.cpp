@@ -91,6 +91,21 @@ struct FolderProfile
     QString destination;
 };
 
+// The folder profile's script, written in a fresh home.
+struct DailyScript
+{
+    explicit DailyScript(bool notifier)
+    {
+        scene.app.GrowlInstalled = notifier;
+        written = AgentRegeneration(scene.app).GenerateShFile(0, path);
+    }
+
+    Scene scene;
+    const FolderProfile profile{scene.home};
+    const QString path = scene.home.home() + QStringLiteral("/Daily.sh");
+    bool written = false;
+};
+
 QString notify(const QString &body)
 {
     return QStringLiteral("gdbus call --session --dest org.freedesktop.Notifications "
@@ -131,12 +146,16 @@ QString todaysLog()
     return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-bool runScript(const QString &script)
+// Runs the script to its end and gives its exit code; the notification
+// service answers from this test's event loop meanwhile.
+int runScript(const QString &script)
 {
     QProcess shell;
     shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shell.start(QStringLiteral("/bin/sh"), {script});
-    return shell.waitForFinished(60000) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
+    if (!QTest::qWaitFor([&shell] { return shell.state() == QProcess::NotRunning; }, 60000))
+        return -1;
+    return shell.exitStatus() == QProcess::NormalExit ? shell.exitCode() : -1;
 }
 
 } // namespace
@@ -150,10 +169,10 @@ private slots:
     {
         QTest::addColumn<bool>("notifier");
         QTest::addColumn<QString>("end");
-        const QString failsWhenSkipped = QStringLiteral("[ -z \"$skipped\" ]\n");
+        const QString failsWhenSkipped = QStringLiteral("[ -z \"$failed\" ]\n");
         QTest::newRow("no notifier") << false << failsWhenSkipped;
         QTest::newRow("notifier") << true
-                                  << "if [ -n \"$skipped\" ]; then " + notify("Some errors occured. Please check log file for more information.")
+                                  << "if [ -n \"$failed\" ]; then " + notify("Some errors occured. Please check log file for more information.")
                                          + "; else " + notify("Copy Completed") + "; fi\n" + failsWhenSkipped;
     }
 
@@ -161,25 +180,21 @@ private slots:
     {
         QFETCH(bool, notifier);
         QFETCH(QString, end);
-        Scene scene;
-        scene.app.GrowlInstalled = notifier;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        const DailyScript daily(notifier);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
 
-        const QString rsync = QStringLiteral("'") + scene.app.MyResourcesFolder
-            + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '--mkpath' '");
-        const QString h = scene.home.home();
-        const QString d = profile.destination;
+        const QString rsync = QStringLiteral("'") + daily.scene.app.MyResourcesFolder
+            + QStringLiteral("/rsync' '--delete-delay' '-Hauv' '--force' '--progress' '");
+        const QString h = daily.scene.home.home();
+        const QString d = daily.profile.destination;
         // Each entry runs while the folder is on the disk it is on now.
         const std::optional<DiskIdentity> disk = DiskIdentity::of(d);
         QVERIFY(disk);
-        const auto onDisk = [&](int n, const QString &line) {
-            return "if [ \"$(brivel_disk '" + d + "' | sed -n 1p)\" != '" + disk->identity + "' ]; then cmd"
+        const auto onDisk = [&](int n) {
+            return "elif ! [ \"$(brivel_disk '" + d + "' | sed -n 1p)\" = '" + disk->identity + "' ]; then cmd"
                 + QString::number(n) + "='Nothing was copied: the folder \"Backup disk\" is not on the disk \""
-                + disk->name + "\" of its last copy. Is \"" + disk->name + "\" connected?'; skipped=1; else " + line
-                + "; fi\n";
+                + disk->name + "\" of its last copy. Is \"" + disk->name + "\" connected?'; failed=1; ";
         };
         const QString locks = QStringLiteral("\"${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}/brivel-copies\"");
         RsyncRun destination;
@@ -190,26 +205,32 @@ private slots:
                  "#!/bin/sh\n"
                  "date=$(date +%F)\n"
                  "str=\"\\n\\n\\nStarting scheduled copy :\"$(date)\"\\n\"\n"
-                 "skipped=\n"
+                 "failed=\n"
                  + DiskIdentity::shellFunction()
                  + "locked=\n"
                  "mkdir -p -m 700 " + locks + " 2>/dev/null\n"
                  "{ if flock -w 900 9; then locked=1\n"
-                 + onDisk(0, "if [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
-                 "then cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/'); "
-                 "else cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi")
-                 + onDisk(1, "if [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
-                 "then cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist'); "
-                 "else cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi")
-                 + onDisk(2, "if [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 -print -quit 2>/dev/null)\" ]; "
-                 "then cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/'); "
-                 "else cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; "
-                 "skipped=1; fi")
-                 + "fi; } 9>>" + locks + "/'" + lock + "'\n"
+                 "if ! [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
+                 "then cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd0='Skipped \"Mail\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 + onDisk(0) +
+                 "else cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "if ! [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
+                 "then cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd1='Skipped \"com.x.plist\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 + onDisk(1) +
+                 "else cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "if ! [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
+                 "then cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; failed=1; "
+                 "elif ! [ -d '" + d + "' ]; "
+                 "then cmd2='Skipped \"My files\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
+                 + onDisk(2) +
+                 "else cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "fi; } 9>>" + locks + "/'" + lock + "'\n"
                  "if [ -z \"$locked\" ]; then cmd0='Skipped the scheduled copy: a copy to Backup disk was still "
-                 "running after 15 minutes, so nothing was copied.'; skipped=1; fi\n"
+                 "running after 15 minutes, so nothing was copied.'; failed=1; fi\n"
                  "str2=\"\\nScheduled copy finished :\"$(date)\n"
                  "printf '%b%s\\n%s\\n%s%b\\n' \"$str\" \"$cmd0\" \"$cmd1\" \"$cmd2\" \"$str2\" >>'"
                      + LogFolder() + "/'\"$date\"\n"
@@ -231,20 +252,19 @@ private slots:
     void theScriptCopiesAndLogs()
     {
         QFETCH(QByteArray, earlier);
-        Scene scene;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        NotificationService service;
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
         QFile::remove(todaysLog());
         if (!earlier.isEmpty())
             writeFile(todaysLog(), earlier);
 
-        QVERIFY(runScript(script));
+        QCOMPARE(runScript(script), 0);
 
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
-        QCOMPARE(readFile(profile.destination + QStringLiteral("/My files/a  *?[x].txt")), QByteArray("text"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/com.x.plist")), QByteArray("prefs"));
+        QCOMPARE(readFile(daily.profile.destination + QStringLiteral("/My files/a  *?[x].txt")), QByteArray("text"));
 
         const QByteArray log = readFile(todaysLog());
         QVERIFY(log.startsWith(earlier));
@@ -263,6 +283,10 @@ private slots:
         // Blanks and pattern characters of the output are kept as they are.
         QVERIFY2(match.captured(3).contains(QLatin1String("\na  *?[x].txt\n")), qPrintable(match.captured(3)));
         QVERIFY(match.captured(3).contains(QLatin1String(" bytes  received ")));
+        // Other tests on the shared session bus may notify meanwhile.
+        QVERIFY2(service.server.received.contains(
+                     QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|Copy Completed")),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
     }
 
     // An unmounted disk leaves a missing or empty source: its backup stays as
@@ -270,9 +294,10 @@ private slots:
     void aMissingOrEmptySourceIsSkipped_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::addColumn<int>("state"); // 0 missing, 1 empty
+        QTest::addColumn<int>("state"); // 0 missing, 1 empty, 2 only empty folders
         QTest::newRow("folder missing") << QStringLiteral("Documents/My files") << 0;
         QTest::newRow("folder empty") << QStringLiteral("Documents/My files") << 1;
+        QTest::newRow("folder of empty folders") << QStringLiteral("Documents/My files") << 2;
         QTest::newRow("single file missing") << QStringLiteral("Library/Preferences/com.x.plist") << 0;
         QTest::newRow("single file empty") << QStringLiteral("Library/Preferences/com.x.plist") << 1;
     }
@@ -282,22 +307,12 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, state);
         NotificationService service;
-        Scene scene;
-        scene.app.GrowlInstalled = true;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
-        // The notification service answers from this test's event loop while the script waits.
-        const auto run = [&script](int exitCode) {
-            QProcess shell;
-            shell.start(QStringLiteral("/bin/sh"), {script});
-            QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
-            QCOMPARE(shell.exitCode(), exitCode);
-        };
-        run(0);
-        const QMap<QString, QByteArray> backup = filesOf(profile.destination);
-        const QString source = scene.home.home() + QLatin1Char('/') + entry;
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
+        QCOMPARE(runScript(script), 0);
+        const QMap<QString, QByteArray> backup = filesOf(daily.profile.destination);
+        const QString source = daily.scene.home.home() + QLatin1Char('/') + entry;
         if (QFileInfo(source).isDir())
             QVERIFY(QDir(source).removeRecursively());
         else
@@ -306,13 +321,15 @@ private slots:
             writeFile(source, QByteArray());
         else if (state == 1)
             QVERIFY(QDir().mkpath(source));
+        else if (state == 2)
+            QVERIFY(QDir().mkpath(source + QStringLiteral("/a/b")) && QDir().mkpath(source + QStringLiteral("/c")));
         QFile::remove(todaysLog());
         service.server.received.clear();
 
         // The run fails, for the service manager too.
-        run(1);
+        QCOMPARE(runScript(script), 1);
 
-        QCOMPARE(filesOf(profile.destination), backup);
+        QCOMPARE(filesOf(daily.profile.destination), backup);
         const QString name = entry.section(QLatin1Char('/'), -1);
         const QString log = QString::fromUtf8(readFile(todaysLog()));
         QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its source %2 is missing or empty, so its copy was "
@@ -330,16 +347,14 @@ private slots:
     // the script waits for it, then copies.
     void aBusyDestinationIsWaitedFor()
     {
-        Scene scene;
-        const FolderProfile profile(scene.home);
-        AgentRegeneration regeneration(scene.app);
-        const QString script = scene.home.home() + QStringLiteral("/Daily.sh");
-        QVERIFY(regeneration.GenerateShFile(0, script));
+        const DailyScript daily(false);
+        QVERIFY(daily.written);
+        const FolderProfile &profile = daily.profile;
         DestinationLock running;
         QVERIFY(running.tryLock(folderKey(profile.destination)));
 
         QProcess shell;
-        shell.start(QStringLiteral("/bin/sh"), {script});
+        shell.start(QStringLiteral("/bin/sh"), {daily.path});
         QTRY_VERIFY_WITH_TIMEOUT(waitsOnLock(folderKey(profile.destination)), 30000);
         QVERIFY(!QFile::exists(profile.destination + QStringLiteral("/Mail/inbox")));
         running.unlock();
@@ -358,7 +373,7 @@ private slots:
         const QString busy = QStringLiteral("Skipped: a copy to 'Backup' runs.");
         const QString key = folderKey(folder.filePath(QStringLiteral("Backup")));
         const QString script = folder.filePath(QStringLiteral("busy.sh"));
-        writeFile(script, ScheduledCopyScript::text({{QStringLiteral("touch ran"), {}, false, {}}}, folder.path(),
+        writeFile(script, ScheduledCopyScript::text({{QStringLiteral("touch ran"), {}}}, folder.path(),
                                                     ScheduledCopyScript::Notification{QStringLiteral("done"), failed},
                                                     {DestinationLock::fileName(key), busy, 0}));
         DestinationLock running;
@@ -374,6 +389,31 @@ private slots:
         QVERIFY2(log.contains(QLatin1Char('\n') + busy + QLatin1Char('\n')), qPrintable(log));
         QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|")
                                                   + failed),
+                 qPrintable(service.server.received.join(QLatin1Char('\n'))));
+    }
+
+    // An unmounted disk leaves its mount point empty, or takes away the
+    // destination folder: nothing is made there, the log says why, and the
+    // run fails.
+    void aRemovedDestinationFolderIsNotMadeAgain()
+    {
+        NotificationService service;
+        const DailyScript daily(true);
+        QVERIFY(daily.written);
+        const QString &script = daily.path;
+        QVERIFY(QDir(daily.profile.destination).removeRecursively());
+        QFile::remove(todaysLog());
+
+        QCOMPARE(runScript(script), 1);
+
+        QVERIFY(!QFileInfo::exists(daily.profile.destination));
+        const QString log = QString::fromUtf8(readFile(todaysLog()));
+        for (const char *name : {"Mail", "com.x.plist", "My files"})
+            QVERIFY2(log.contains(QStringLiteral("\nSkipped \"%1\": its destination folder %2 is missing, so nothing "
+                                                 "was copied there.").arg(QLatin1String(name), daily.profile.destination)),
+                     qPrintable(log));
+        QVERIFY2(service.server.received.contains(QStringLiteral("Brivel|com.pertwick.brivel|com.pertwick.brivel|Brivel|"
+                                                                 "Some errors occured. Please check log file for more information.")),
                  qPrintable(service.server.received.join(QLatin1Char('\n'))));
     }
 

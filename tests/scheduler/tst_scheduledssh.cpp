@@ -87,7 +87,8 @@ private slots:
         shell.start(QStringLiteral("/bin/sh"), {script});
         shell.closeWriteChannel();
         QVERIFY(shell.waitForFinished(60000));
-        QCOMPARE(shell.exitCode(), 0);
+        // A host that cannot be reached fails the run.
+        QCOMPARE(shell.exitCode(), hostKnown ? 0 : 1);
 
         const QString log = QString::fromUtf8(readFile(
             LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
@@ -104,6 +105,8 @@ private slots:
             QVERIFY(!QFile::exists(m_remoteHome + QStringLiteral("/Documents")));
             QVERIFY(!QFile::exists(m_remoteHome + QStringLiteral("/Library/Application Support/AddressBook")));
             QVERIFY(!log.contains(QLatin1String("sending incremental file list")));
+            // ssh's and rsync's error output stands in the block.
+            QVERIFY2(log.contains(QLatin1String("Host key verification failed.")), qPrintable(log));
         }
     }
 

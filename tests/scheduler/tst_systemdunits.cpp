@@ -96,7 +96,7 @@ private slots:
         QTest::addColumn<QString>("timing");
 
         const QString label = QStringLiteral("com.brivel.Tom & Jerry <home>");
-        QTest::newRow("every 3 hours") << label << 1 << 3 << "0-0" << "OnActiveSec=10800\nOnUnitActiveSec=10800\n";
+        QTest::newRow("every 3 hours") << label << 1 << 3 << "0-0" << "OnUnitActiveSec=10800\nAccuracySec=1s\nPersistent=true\n";
         QTest::newRow("every day") << label << 2 << 0 << "0-0"
                                    << "OnCalendar=*-*-* 00:00:00\nAccuracySec=1s\nPersistent=true\n";
         const char *const days[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -110,7 +110,7 @@ private slots:
                               << "OnCalendar=Fri *-*-* 23:59:00\nAccuracySec=1s\nPersistent=true\n";
         QTest::newRow("a name too long for a unit")
             << QStringLiteral("com.brivel.") + QString(25, QChar(0x6BCE)) << 1 << 1 << "0-0"
-            << "OnActiveSec=3600\nOnUnitActiveSec=3600\n";
+            << "OnUnitActiveSec=3600\nAccuracySec=1s\nPersistent=true\n";
     }
 
     void loadedUnitsPassSystemdsChecks()
@@ -285,10 +285,26 @@ private slots:
         QCOMPARE(offline.unload(agent), QString());
         QCOMPARE(systemctl.calls(), (QStringList{QStringLiteral("--user show --property=Version"),
                                                  QStringLiteral("--user disable com.brivel.Mail.timer")}));
-        QVERIFY(QDir(Launchctl::unitFolder()).isEmpty());
+        // No unit is left; the interval's last run is, for the timer loaded again.
+        QCOMPARE(QDir(Launchctl::unitFolder()).entryList(QDir::Files), QStringList());
+        QVERIFY(QFile::exists(Launchctl::unitFolder() + QStringLiteral("/com.brivel.Mail.timer.d/last-run")));
 
         QCOMPARE(offline.load(agent), QStringLiteral("no user service manager answers"));
-        QVERIFY(QDir(Launchctl::unitFolder()).isEmpty());
+        QCOMPARE(QDir(Launchctl::unitFolder()).entryList(QDir::Files), QStringList());
+    }
+
+    // An interval's next run is written beside its timer; a calendar time
+    // given to the same agent later leaves no such run to merge into its timer.
+    void aCalendarTimeDropsAnIntervalsNextRun()
+    {
+        TestHome home;
+        SystemctlStandIn systemctl;
+        const QString label = QStringLiteral("com.brivel.Mail");
+        const QString nextRun = Launchctl::unitFolder() + QStringLiteral("/com.brivel.Mail.timer.d/next-run.conf");
+        QCOMPARE(Launchctl().load(writeAgent(home, label, 1, 2, QStringLiteral("0-0"))), QString());
+        QVERIFY(readFile(nextRun).startsWith("[Timer]\nOnCalendar="));
+        QCOMPARE(Launchctl().load(writeAgent(home, label, 2, 0, QStringLiteral("0-600"))), QString());
+        QVERIFY(!QFileInfo::exists(QFileInfo(nextRun).path()));
     }
 
     void aRefusalIsReported()

@@ -1,5 +1,7 @@
 #include "AvahiPublication.h"
 
+#include "TestServices.h"
+
 #include <QByteArrayList>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -48,6 +50,17 @@ QDBusMessage AvahiPublication::avahi(const QString &path, const QString &interfa
 {
     return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Avahi"), path,
                                           QStringLiteral("org.freedesktop.Avahi.") + interface, method);
+}
+
+QString AvahiPublication::useTestDaemon(QDBusConnection &publisher)
+{
+    const QString bus = TestServices::setting("BRIVEL_TEST_AVAHI_BUS");
+    if (bus.isEmpty())
+        return QString::fromUtf8(
+            TestServices::whyMissing("avahi-daemon in a private network namespace", "BRIVEL_TEST_AVAHI_ERROR"));
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", bus.toUtf8());
+    publisher = QDBusConnection::connectToBus(bus, QStringLiteral("publisher"));
+    return publisher.isConnected() ? QString() : QStringLiteral("cannot reach the private system bus of avahi-daemon");
 }
 
 QString AvahiPublication::uniqueName(const char *stem)

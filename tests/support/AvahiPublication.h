@@ -24,6 +24,10 @@ public:
     // A call of `method` on one of the daemon's interfaces ("Server",
     // "EntryGroup") of the object at `path`.
     static QDBusMessage avahi(const QString &path, const QString &interface, const QString &method);
+    // Makes the daemon of with-services the one the program browses (its
+    // bus as the system bus) and connects `publisher` to it; why not, empty
+    // when done.
+    static QString useTestDaemon(QDBusConnection &publisher);
     // A service name unique to one run, so that nothing a daemon still
     // remembers of earlier runs matters.
     static QString uniqueName(const char *stem);

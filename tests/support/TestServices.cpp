@@ -1,5 +1,6 @@
 #include "TestServices.h"
 
+#include <QTcpServer>
 #include <QUuid>
 
 namespace TestServices {
@@ -19,6 +20,14 @@ QByteArray whyMissing(const char *service, const char *errorVariable)
 QString uniqueService(const QString &stem)
 {
     return stem + QLatin1Char(' ') + QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return 1;
+    return server.serverPort(); // closed as the server goes
 }
 
 } // namespace TestServices

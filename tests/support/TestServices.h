@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 // The services that tests/support/with-services started for the tests, as it
 // describes them in the environment (BRIVEL_TEST_*).
@@ -16,5 +17,7 @@ QByteArray whyMissing(const char *service, const char *errorVariable);
 // A keychain service name of one test's own, as the keyring lives for the
 // whole run: `stem` and a random suffix.
 QString uniqueService(const QString &stem);
+// A port of 127.0.0.1 on which nothing listens: a computer that is down.
+quint16 closedPort();
 
 } // namespace TestServices

@@ -21,6 +21,14 @@ QStringList options(const QStringList &more = {})
         + more;
 }
 
+// The options of a copy into a chosen folder: no folder is made up to it.
+QStringList intoFolder(const QStringList &more)
+{
+    QStringList arguments = options(more);
+    arguments.removeOne(QStringLiteral("--mkpath"));
+    return arguments;
+}
+
 // The run of a scheduled copy of `entry` from /home/u to the destination of
 // that kind, with its unattended remote shell.
 RsyncRun scheduledRun(const QString &kind, const QString &entry)
@@ -90,17 +98,17 @@ void TestRsyncCommand::arguments_data()
     // A folder: each item by its last name directly in the destination folder.
     QTest::newRow("folder, archive")
         << DestKindFolder << false << mail << false
-        << options({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/")});
+        << intoFolder({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/")});
     QTest::newRow("folder, archive, dry run")
         << DestKindFolder << false << mail << true
-        << options({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/"),
-                    Records, QStringLiteral("--stats"), QStringLiteral("--dry-run")});
+        << intoFolder({QStringLiteral("/home/u/Library/Mail/"), QStringLiteral("/media/Backup Disk/Mail/"),
+                       Records, QStringLiteral("--stats"), QStringLiteral("--dry-run")});
     QTest::newRow("folder, restore")
         << DestKindFolder << true << mail << false
         << options({QStringLiteral("/media/Backup Disk/Mail/"), QStringLiteral("/home/u/Library/Mail/")});
     QTest::newRow("folder, .plist in capitals, archive")
         << DestKindFolder << false << plist << false
-        << options({QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
+        << intoFolder({QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST"),
                     QStringLiteral("/media/Backup Disk/com.example.Mail.PLIST")});
     QTest::newRow("folder, .plist, restore")
         << DestKindFolder << true << plist << false
@@ -108,7 +116,7 @@ void TestRsyncCommand::arguments_data()
                     QStringLiteral("/home/u/Library/Preferences/com.example.Mail.PLIST")});
     QTest::newRow("folder, awkward name, one argument each, unescaped")
         << DestKindFolder << false << awkward << false
-        << options({QStringLiteral("/home/u/Mes Documents/-l'été \"x\" $HOME/"),
+        << intoFolder({QStringLiteral("/home/u/Mes Documents/-l'été \"x\" $HOME/"),
                     QStringLiteral("/media/Backup Disk/-l'été \"x\" $HOME/")});
 
     // A computer: the item's content into the folder of its name there.
@@ -338,14 +346,14 @@ void TestRsyncCommand::scheduledArguments_data()
     const QStringList sudo = {QStringLiteral("-e"), ScheduledSudo, QStringLiteral("--old-args"),
                               QStringLiteral("--old-args")};
 
-    QTest::newRow("folder, folder") << "folder" << mail << options({"/home/u/Library/Mail/", "/backup/Macs/Mail/"});
+    QTest::newRow("folder, folder") << "folder" << mail << intoFolder({"/home/u/Library/Mail/", "/backup/Macs/Mail/"});
     QTest::newRow("folder, .PLIST file")
-        << "folder" << plist << options({"/home/u/Library/Preferences/x.PLIST", "/backup/Macs/x.PLIST"});
+        << "folder" << plist << intoFolder({"/home/u/Library/Preferences/x.PLIST", "/backup/Macs/x.PLIST"});
     QTest::newRow("folder, in the home")
-        << "folder" << documents << options({"/home/u/Documents/", "/backup/Macs/Documents/"});
+        << "folder" << documents << intoFolder({"/home/u/Documents/", "/backup/Macs/Documents/"});
     QTest::newRow("folder, blanks")
         << "folder" << addressBook
-        << options({"/home/u/Library/Application Support/AddressBook/", "/backup/Macs/AddressBook/"});
+        << intoFolder({"/home/u/Library/Application Support/AddressBook/", "/backup/Macs/AddressBook/"});
 
     QTest::newRow("computer, folder")
         << "computer" << mail << options(ssh + QStringList{"/home/u/Library/Mail/", "u@host.local:Library/Mail/"});
