@@ -127,8 +127,8 @@ private slots:
     }
 
     // A remembered destination is found and chosen among many rows, also
-    // the last of them, fill after fill. How the filling's time grows with
-    // the rows is measured by scripts/bench.
+    // the last of them, fill after fill. scripts/bench times the program's
+    // start with 1 000 and with 8 000 destination rows.
     void rememberedDestinationAmongManyRows()
     {
         TestHome home;

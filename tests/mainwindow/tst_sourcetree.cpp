@@ -114,7 +114,7 @@ private slots:
     }
 
     // Expanding a header of many rows lists each of them below it, at its
-    // place. How its time grows with the rows is measured by scripts/bench.
+    // place.
     void expandingAHeaderOfManyRows()
     {
         TestHome home;
