@@ -13,6 +13,7 @@
 
 #include "RecordingPrompt.h"
 #include "HudTestApp.h"
+#include "SteppedAnimations.h"
 #include "UrlRecorder.h"
 #include "WindowControls.h"
 
@@ -210,9 +211,10 @@ private slots:
         QFETCH(int, after);
         QPointer<AboutWindow> window = new AboutWindow;
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        SteppedAnimations animations;
         press(window, "FWPushbutton3");
         QVERIFY(window->isTurning());
-        QTest::qWait(after);
+        animations.advanceBy(after);
         QVERIFY(window->isTurning());
         window->close();
         QTRY_VERIFY(window.isNull());
