@@ -100,7 +100,7 @@ void TestBonjour::withoutAvahi()
     QSignalSpy removed(&bonjour, &Bonjour::Browsing_Removed);
 
     bonjour.Browsing_Start(QStringLiteral("_ssh._tcp"));
-    QVERIFY(unavailable.wait(5000));
+    QVERIFY(unavailable.wait(discoveryTimeout));
     QVERIFY(!unavailable.wait(500));
     QCOMPARE(unavailable.size(), 1);
     QVERIFY(!unavailable.first().at(0).toString().isEmpty());

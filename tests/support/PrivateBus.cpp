@@ -26,7 +26,7 @@ PrivateBus::PrivateBus()
     m_daemon.start(QStringLiteral("dbus-daemon"),
                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                     QStringLiteral("--print-address")});
-    if (m_daemon.waitForReadyRead(5000))
+    if (m_daemon.waitForReadyRead(30000))
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
 
