@@ -1,4 +1,5 @@
 #include "HudTestApp.h"
+#include "SteppedAnimations.h"
 #include "Quitting.h"
 #include "WNDOSXFloatingWindow.h"
 
@@ -220,15 +221,20 @@ private slots:
         QFETCH(int, closes);
         PanelFixture fixture;
         Panel &panel = fixture.panel;
-        QElapsedTimer clock;
-        clock.start();
+        SteppedAnimations animations;
         for (int i = 0; i < closes; ++i)
             QVERIFY(!panel.close());
         QVERIFY(panel.isFading());
         QVERIFY(panel.isVisible());
-        QTRY_VERIFY(panel.windowOpacity() < 1.0);
-        QTRY_VERIFY(!panel.isVisible());
-        QVERIFY(clock.elapsed() >= 290);
+        // Fading for 0.3 s: part way, then at its very end, then gone.
+        animations.advanceBy(150);
+        QVERIFY(panel.windowOpacity() > 0.0 && panel.windowOpacity() < 1.0);
+        QVERIFY(panel.isVisible());
+        animations.advanceBy(140);
+        QVERIFY(panel.isFading());
+        QVERIFY(panel.isVisible());
+        animations.advanceBy(20);
+        QVERIFY(!panel.isVisible());
         QVERIFY(!panel.isFading());
         // Shown again, the panel is whole.
         QCOMPARE(panel.windowOpacity(), 1.0);
@@ -257,9 +263,10 @@ private slots:
         QFETCH(int, fadeFor);
         PanelFixture fixture;
         Panel &panel = fixture.panel;
+        SteppedAnimations animations;
         if (fadeFor >= 0) {
             panel.close();
-            QTest::qWait(fadeFor);
+            animations.advanceBy(fadeFor);
             QVERIFY(panel.isFading());
         }
         Quitting::closeAllWindows();

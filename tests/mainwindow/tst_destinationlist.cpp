@@ -12,12 +12,10 @@
 #include "StartedApp.h"
 #include "TestFiles.h"
 #include "TestHome.h"
-#include "ThreadCpuTime.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -129,38 +127,25 @@ private slots:
             QCOMPARE(list.itemOfRow(row)->toolTip(0).isEmpty(), list.isDestination(row));
     }
 
-    // Filling the list takes time in proportion to its rows, also while a
-    // remembered destination is looked for among them: eight times the rows
-    // take far less than the sixty-four times the time of a square law.
-    void fillingGrowsInProportionToTheRows()
+    // A remembered destination is found and chosen among many rows, also
+    // the last of them, fill after fill. scripts/bench times the program's
+    // start with 1 000 and with 8 000 destination rows.
+    void rememberedDestinationAmongManyRows()
     {
         TestHome home;
         StartedApp started;
         class F_Princ window;
         showKind(window, DestKindFolder);
-        bool selected = true;
-        const auto fillTime = [&](int rows) {
-            started.app.DestFoldersNames.clear();
-            started.app.DestFoldersPaths.clear();
-            for (int row = 0; row < rows; ++row) {
-                started.app.DestFoldersNames.append(QStringLiteral("Disk %1").arg(row));
-                started.app.DestFoldersPaths.append(QStringLiteral("47 %1 ").arg(row));
-            }
-            qint64 fastest = std::numeric_limits<qint64>::max();
-            for (int pass = 0; pass < 3; ++pass) {
-                window.setPendingDestination(DestKindFolder, QStringLiteral("Disk %1").arg(rows - 1));
-                const qint64 start = threadCpuNanoseconds();
-                window.FillListBox();
-                fastest = std::min(fastest, threadCpuNanoseconds() - start);
-                selected = selected && window.Listbox2().ListIndex() == rows - 1;
-            }
-            return fastest;
-        };
-        const qint64 few = fillTime(1000);
-        const qint64 many = fillTime(8000);
-        QVERIFY(selected);
-        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("1000 rows: %1 ms, 8000 rows: %2 ms")
-                                                 .arg(few / 1e6).arg(many / 1e6)));
+        for (int row = 0; row < 8000; ++row) {
+            started.app.DestFoldersNames.append(QStringLiteral("Disk %1").arg(row));
+            started.app.DestFoldersPaths.append(QStringLiteral("47 %1 ").arg(row));
+        }
+        for (const int chosen : {7999, 0, 4000}) {
+            window.setPendingDestination(DestKindFolder, QStringLiteral("Disk %1").arg(chosen));
+            window.FillListBox();
+            QCOMPARE(window.Listbox2().ListCount(), 8000);
+            QCOMPARE(window.Listbox2().ListIndex(), chosen);
+        }
     }
 
     // The test services' two accounts are people of this computer.

@@ -1,6 +1,10 @@
 // The main window against the avahi-daemon that with-services runs in a
 // network namespace of its own: computers published there over D-Bus come
-// and go in the destination list.
+// and go in the destination list. Each case's computer is announced on the
+// loopback alone, under a name and at an address of its own, and rows are
+// found by their cells: neither which of the daemon's interfaces answers
+// first nor what the daemon still remembers of an earlier case changes what
+// a case sees.
 #include "AppSupFold.h"
 #include "F_Princ.h"
 #include "Strings.h"
@@ -19,8 +23,9 @@ namespace {
 
 constexpr int discoveryTimeout = 20000;
 
-// The row of the destination list for the computer of that service name; -1 when none.
-int rowOf(const DestinationList &list, const QString &name)
+// The row of a list whose second cell is `name` (a computer's service name,
+// a typed address, a folder's path); -1 when none.
+int rowOf(const ListBox &list, const QString &name)
 {
     for (int row = 0; row < list.ListCount(); ++row) {
         if (list.Cell(row, 1) == name)
@@ -41,6 +46,10 @@ private slots:
         // The window browses the test daemon.
         const QString error = AvahiPublication::useTestDaemon(m_publisher);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString loopback = TestServices::setting("BRIVEL_TEST_AVAHI_INTERFACES").section(QLatin1Char(' '), 0, 0);
+        const std::optional<int> index = AvahiPublication::interfaceIndex(m_publisher, loopback);
+        QVERIFY2(index, qPrintable(QStringLiteral("avahi-daemon has no interface ") + loopback));
+        m_loopback = *index;
     }
 
     // A published computer is listed above the typed addresses, and leaves
@@ -54,19 +63,21 @@ private slots:
         showKind(window, 2);
         DestinationList &list = window.Listbox2();
         const QString name = AvahiPublication::uniqueName("comes and goes");
-        AvahiPublication publication(m_publisher, name);
+        const QString address = AvahiPublication::uniqueAddress();
+        AvahiPublication publication(m_publisher, name, m_loopback, address);
         QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
-        QCOMPARE(rowOf(list, name), 0);
-        QCOMPARE(list.cells(0), (QStringList{name + QStringLiteral(" - 127.0.0.1"), name, "127.0.0.1"}));
-        QVERIFY(list.isDestination(0));
-        QCOMPARE(list.cells(1), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
+        const int row = rowOf(list, name);
+        QVERIFY(row < rowOf(list, "10.0.0.7"));
+        QCOMPARE(list.cells(row), (QStringList{name + QStringLiteral(" - ") + address, name, address}));
+        QVERIFY(list.isDestination(row));
+        QCOMPARE(list.cells(rowOf(list, "10.0.0.7")), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
         QCOMPARE(list.toolTip(), Strings::HelpTagIndex2Str());
 
         publication.withdraw();
         QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
-        QCOMPARE(window.BonjourList().ListCount(), 0);
-        QCOMPARE(list.cells(0), (QStringList{"10.0.0.7", "10.0.0.7", "10.0.0.7"}));
+        QCOMPARE(rowOf(window.BonjourList(), name), -1);
+        QVERIFY(rowOf(list, "10.0.0.7") >= 0);
     }
 
     // A computer coming or going keeps the chosen row chosen.
@@ -91,16 +102,17 @@ private slots:
         class F_Princ window;
         showKind(window, kind);
         DestinationList &list = window.Listbox2();
-        clickRow(list, 0);
+        clickRow(list, rowOf(list, chosen.at(1)));
+        QCOMPARE(list.cells(list.ListIndex()), chosen);
         const QString name = AvahiPublication::uniqueName("passing by");
-        AvahiPublication publication(m_publisher, name);
+        AvahiPublication publication(m_publisher, name, m_loopback, AvahiPublication::uniqueAddress());
         QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
-        QTRY_COMPARE_WITH_TIMEOUT(window.BonjourList().ListCount(), 1, discoveryTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(window.BonjourList(), name) >= 0, discoveryTimeout);
         QCOMPARE(list.cells(list.ListIndex()), chosen);
         QVERIFY(!window.GoDisabled);
 
         publication.withdraw();
-        QTRY_COMPARE_WITH_TIMEOUT(window.BonjourList().ListCount(), 0, discoveryTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(rowOf(window.BonjourList(), name), -1, discoveryTimeout);
         QCOMPARE(list.cells(list.ListIndex()), chosen);
         QVERIFY(!window.GoDisabled);
     }
@@ -118,8 +130,9 @@ private slots:
         DestinationList &list = window.Listbox2();
         const QString name = AvahiPublication::uniqueName("away");
         const QString remembered = name + QStringLiteral("\\Bonjour");
+        const QString address = AvahiPublication::uniqueAddress();
         {
-            AvahiPublication publication(m_publisher, name);
+            AvahiPublication publication(m_publisher, name, m_loopback, address);
             QVERIFY2(publication.error().isEmpty(), qPrintable(publication.error()));
             QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
             clickRow(list, rowOf(list, name));
@@ -130,14 +143,14 @@ private slots:
         QVERIFY(window.GoDisabled);
         QCOMPARE(rememberedDestination(), remembered);
 
-        AvahiPublication back(m_publisher, name);
+        AvahiPublication back(m_publisher, name, m_loopback, address);
         QVERIFY2(back.error().isEmpty(), qPrintable(back.error()));
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(list, name) >= 0, discoveryTimeout);
         QCOMPARE(list.ListIndex(), rowOf(list, name));
         QVERIFY(!window.GoDisabled);
 
         // Another row chosen: the computer is no longer waited for.
-        clickRow(list, 1);
+        clickRow(list, rowOf(list, "10.0.0.7"));
         back.withdraw();
         QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
         QCOMPARE(rememberedDestination(), QStringLiteral("10.0.0.7"));
@@ -156,7 +169,7 @@ private slots:
         writeFile(AppSupFold() + QStringLiteral("/Profiles.xml"),
                   "<Brivel-Profiles><Remember AppsToDo=\"Mail\" FoldersToDo=\"\" Index=\"2\" Dests=\""
                       + remembered.toUtf8() + "\"/></Brivel-Profiles>");
-        AvahiPublication publication(m_publisher, name);
+        AvahiPublication publication(m_publisher, name, m_loopback, AvahiPublication::uniqueAddress());
         for (int start = 1; start <= 2; ++start) {
             StartedApp started;
             class F_Princ window;
@@ -170,12 +183,18 @@ private slots:
             QCOMPARE(list.ListIndex(), rowOf(list, name));
             QVERIFY(!window.GoDisabled);
             QCOMPARE(rememberedDestination(), remembered);
+            if (start == 2) {
+                // Gone before the window goes, so that the daemon has
+                // forgotten it when the next test browses.
+                publication.withdraw();
+                QTRY_COMPARE_WITH_TIMEOUT(rowOf(list, name), -1, discoveryTimeout);
+            }
         }
-        publication.withdraw();
     }
 
 private:
     QDBusConnection m_publisher{QString()};
+    int m_loopback = -1;
 };
 
 QTEST_MAIN(TestDiscovery)

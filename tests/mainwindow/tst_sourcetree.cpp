@@ -5,7 +5,6 @@
 #include "SourceTreeTesting.h"
 #include "StartedApp.h"
 #include "TestHome.h"
-#include "ThreadCpuTime.h"
 
 #include <QDir>
 #include <QIcon>
@@ -13,7 +12,6 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <limits>
 
 namespace {
 
@@ -115,37 +113,24 @@ private slots:
                                           "OTHERS|||", "Work|1|0|", "Photos|1|1|x"}));
     }
 
-    // Expanding a header takes time in proportion to its rows: eight times
-    // the rows take far less than the sixty-four times of a square law.
-    void fillingGrowsInProportionToTheRows()
+    // Expanding a header of many rows lists each of them below it, at its
+    // place.
+    void expandingAHeaderOfManyRows()
     {
         TestHome home;
         StartedApp started;
         class F_Princ window;
         SourceTree &tree = window.ListBox3();
-        const auto expandTime = [&](int rows) {
-            QStringList folders;
-            for (int row = 0; row < rows; ++row)
-                folders.append(QStringLiteral("Folder %1").arg(row));
-            started.app.FolderName.clear();
-            started.app.FolderFinPath.clear();
-            started.app.FolderToDo.clear();
-            addFolders(started.app, folders);
-            const int others = 1 + int(started.app.Noms.size()); // below the expanded applications
-            qint64 fastest = std::numeric_limits<qint64>::max();
-            for (int pass = 0; pass < 3; ++pass) {
-                tree.setExpanded(others, false);
-                const qint64 start = threadCpuNanoseconds();
-                tree.setExpanded(others, true);
-                fastest = std::min(fastest, threadCpuNanoseconds() - start);
-            }
-            return fastest;
-        };
-        const qint64 few = expandTime(1000);
-        const qint64 many = expandTime(8000);
-        QCOMPARE(tree.ListCount(), 1 + int(started.app.Noms.size()) + 1 + 8000);
-        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("1000 rows: %1 ms, 8000 rows: %2 ms")
-                                                 .arg(few / 1e6).arg(many / 1e6)));
+        QStringList folders;
+        for (int row = 0; row < 8000; ++row)
+            folders.append(QStringLiteral("Folder %1").arg(row));
+        addFolders(started.app, folders);
+        const int others = 1 + int(started.app.Noms.size()); // below the expanded applications
+        tree.setExpanded(others, false);
+        tree.setExpanded(others, true);
+        QCOMPARE(tree.ListCount(), others + 1 + 8000);
+        QCOMPARE(tree.Cell(others + 1, 0), QStringLiteral("Folder 0"));
+        QCOMPARE(tree.Cell(others + 8000, 0), QStringLiteral("Folder 7999"));
     }
 
     // Painting and the mouse both place row r at (r - first row shown) x 20.

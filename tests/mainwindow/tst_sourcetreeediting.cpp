@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -511,6 +512,9 @@ private slots:
         const QByteArray folder = QFile::encodeName(home.home()) + "/Documents/" + name;
         QVERIFY(QDir().mkpath(home.home() + QStringLiteral("/Documents")));
         QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        // Qt cannot name a folder whose name is not UTF-8 to remove it with
+        // the temporary home: it goes by its bytes, however the test ends.
+        const auto removeFolder = qScopeGuard([&folder] { ::rmdir(folder.constData()); });
         AnsweringChooser chooser;
         chooser.answer = QFile::decodeName(folder);
         setFolderChooser(&chooser);

@@ -4,8 +4,8 @@
 
 #include "HUDButton.h"
 
+#include "FileWrites.h"
 #include "InspectorFixture.h"
-#include "ThreadCpuTime.h"
 
 using namespace StandartMethods;
 
@@ -69,25 +69,28 @@ private slots:
         QCOMPARE(panel.ListBox1->Content.last(), given);
     }
 
-    // A new profile rewrites the rows and saves the table once: eight times
-    // the profiles take far less than the sixty-four times of a square law.
-    void newProfileGrowsInProportionToTheProfiles()
+    // A new profile rewrites the rows and saves the table once, however
+    // many profiles there are: a save for each row rewritten would make it
+    // grow with the square of the profiles.
+    void newProfileSavesTheTableOnce_data()
     {
-        const auto addTime = [](int profiles) {
-            InspectorScene scene;
-            for (int n = 0; n < profiles; ++n)
-                scene.addCopyProfile(QStringLiteral("Copy %1").arg(n), 0);
-            Panel &panel = scene.open();
-            const qint64 start = threadCpuNanoseconds();
-            panel.AddFav();
-            const qint64 spent = threadCpuNanoseconds() - start;
-            return panel.ListBox1->Content.size() == profiles + 1 ? spent : -1;
-        };
-        const qint64 few = addTime(250);
-        const qint64 many = addTime(2000);
-        QVERIFY(few > 0 && many > 0);
-        QVERIFY2(many < 24 * few, qPrintable(QStringLiteral("250 profiles: %1 ms, 2000 profiles: %2 ms")
-                                                 .arg(few / 1e6).arg(many / 1e6)));
+        QTest::addColumn<int>("profiles");
+        QTest::newRow("one profile") << 1;
+        QTest::newRow("2000 profiles") << 2000;
+    }
+
+    void newProfileSavesTheTableOnce()
+    {
+        QFETCH(int, profiles);
+        InspectorScene scene;
+        for (int n = 0; n < profiles; ++n)
+            scene.addCopyProfile(QStringLiteral("Copy %1").arg(n), 0);
+        Panel &panel = scene.open();
+        const QFileInfo table(scene.profilesFile());
+        FileWrites writes(table.path());
+        panel.AddFav();
+        QCOMPARE(panel.ListBox1->Content.size(), profiles + 1);
+        QCOMPARE(writes.count(table.fileName()), 1);
     }
 
     void newProfileFromTheMainWindow_data()

@@ -509,14 +509,12 @@ private slots:
         AgentRegeneration &jobs = regeneration(scene);
         QSignalSpy finished(&jobs, &AgentRegeneration::finished);
         jobs.reconcileAfterStart();
-        QTest::qWait(AgentRegeneration::reconcileDelayMs / 2);
         jobs.request();
         QVERIFY(namesIn(Launchctl::unitFolder()).isEmpty());
         QTRY_COMPARE(finished.size(), 1);
         writeFile(Launchctl::unitFolder() + QStringLiteral("/timers.target.wants/com.brivel.Mail.timer"), "");
         systemctl.forgetCalls();
-        QTRY_COMPARE_WITH_TIMEOUT(systemctl.calls(), QStringList{"--user show --property=Version"},
-                                  2 * AgentRegeneration::reconcileDelayMs);
+        QTRY_COMPARE(systemctl.calls(), QStringList{"--user show --property=Version"});
         QCOMPARE(namesIn(Launchctl::unitFolder()), (QStringList{"com.brivel.Mail.service", "com.brivel.Mail.timer"}));
     }
 

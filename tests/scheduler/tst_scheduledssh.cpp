@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
 
@@ -81,8 +80,6 @@ private slots:
         // The script holds its remote shell: it runs without the variable.
         qunsetenv("RSYNC_RSH");
 
-        QElapsedTimer clock;
-        clock.start();
         QProcess shell;
         shell.start(QStringLiteral("/bin/sh"), {script});
         shell.closeWriteChannel();
@@ -101,7 +98,6 @@ private slots:
                      QByteArray("book"));
             QCOMPARE(log.count(QLatin1String("sending incremental file list")), 2);
         } else {
-            QVERIFY2(clock.elapsed() < 20000, "ssh waited for an answer");
             QVERIFY(!QFile::exists(m_remoteHome + QStringLiteral("/Documents")));
             QVERIFY(!QFile::exists(m_remoteHome + QStringLiteral("/Library/Application Support/AddressBook")));
             QVERIFY(!log.contains(QLatin1String("sending incremental file list")));

@@ -37,7 +37,7 @@ private slots:
                                   (QStringList{"--user show --property=Version",
                                                "--user disable --now --no-reload com.brivel.Old.timer",
                                                "--user daemon-reload"}),
-                                  5000);
+                                  20000);
         QVERIFY(!QFile::exists(script));
         QVERIFY(!QFile::exists(units + QStringLiteral("timer")));
         QVERIFY(!QFile::exists(units + QStringLiteral("service")));

@@ -53,12 +53,9 @@ void TestBonjour::initTestCase()
     QVERIFY2(m_publisher.isConnected(), "cannot reach the private system bus of avahi-daemon");
     const QStringList interfaces = TestServices::setting("BRIVEL_TEST_AVAHI_INTERFACES").split(QLatin1Char(' '));
     QCOMPARE(interfaces.size(), 2);
-    QDBusMessage call = AvahiPublication::avahi(QStringLiteral("/"), QStringLiteral("Server"),
-                                                QStringLiteral("GetNetworkInterfaceIndexByName"));
-    call << interfaces.first();
-    const QDBusMessage reply = m_publisher.call(call);
-    QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
-    m_loopback = reply.arguments().at(0).toInt();
+    const std::optional<int> loopback = AvahiPublication::interfaceIndex(m_publisher, interfaces.first());
+    QVERIFY2(loopback, qPrintable(QStringLiteral("avahi-daemon has no interface ") + interfaces.first()));
+    m_loopback = *loopback;
 }
 
 void TestBonjour::init()
@@ -103,7 +100,7 @@ void TestBonjour::withoutAvahi()
     QSignalSpy removed(&bonjour, &Bonjour::Browsing_Removed);
 
     bonjour.Browsing_Start(QStringLiteral("_ssh._tcp"));
-    QVERIFY(unavailable.wait(5000));
+    QVERIFY(unavailable.wait(discoveryTimeout));
     QVERIFY(!unavailable.wait(500));
     QCOMPARE(unavailable.size(), 1);
     QVERIFY(!unavailable.first().at(0).toString().isEmpty());

@@ -18,7 +18,7 @@ private slots:
         QVERIFY2(bus.isConnected(), "no D-Bus session bus: run the tests through tests/support/with-services");
         App app;
         app.CheckGrowlExistence();
-        QVERIFY(!app.GrowlInstalled);
+        QVERIFY2(!app.GrowlInstalled, "a notification service counts as present before the test registers one");
 
         QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
         app.CheckGrowlExistence();

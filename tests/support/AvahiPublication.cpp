@@ -5,9 +5,17 @@
 #include <QByteArrayList>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QRandomGenerator>
 #include <QUuid>
 
-AvahiPublication::AvahiPublication(const QDBusConnection &bus, const QString &name, int interface)
+namespace {
+
+constexpr int ipv4 = 0;
+constexpr uint noReverse = 16; // AVAHI_PUBLISH_NO_REVERSE: no PTR record for the address
+
+} // namespace
+
+AvahiPublication::AvahiPublication(const QDBusConnection &bus, const QString &name, int interface, const QString &address)
     : m_bus(bus)
 {
     qDBusRegisterMetaType<QByteArrayList>(); // the text records, "aay"
@@ -17,10 +25,19 @@ AvahiPublication::AvahiPublication(const QDBusConnection &bus, const QString &na
         return;
     }
     m_group = group.arguments().at(0).value<QDBusObjectPath>().path();
+    QList<QDBusMessage> calls;
+    QString host; // empty: this computer
+    if (!address.isEmpty()) {
+        host = QStringLiteral("brivel-%1.local").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        QDBusMessage addAddress = avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("AddAddress"));
+        addAddress << interface << ipv4 << noReverse << host << address;
+        calls.append(addAddress);
+    }
     QDBusMessage add = avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("AddService"));
-    add << interface << 0 /* IPv4 */ << 0u << name << QStringLiteral("_ssh._tcp") << QString() << QString()
+    add << interface << ipv4 << 0u << name << QStringLiteral("_ssh._tcp") << QString() << host
         << QVariant::fromValue(quint16(22)) << QVariant::fromValue(QByteArrayList());
-    for (const QDBusMessage &call : {add, avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Commit"))}) {
+    calls << add << avahi(m_group, QStringLiteral("EntryGroup"), QStringLiteral("Commit"));
+    for (const QDBusMessage &call : std::as_const(calls)) {
         const QDBusMessage reply = m_bus.call(call);
         if (reply.type() != QDBusMessage::ReplyMessage) {
             m_error = reply.errorMessage();
@@ -66,4 +83,21 @@ QString AvahiPublication::useTestDaemon(QDBusConnection &publisher)
 QString AvahiPublication::uniqueName(const char *stem)
 {
     return QStringLiteral("Brivel %1 %2").arg(QLatin1String(stem), QUuid::createUuid().toString(QUuid::Id128).left(8));
+}
+
+QString AvahiPublication::uniqueAddress()
+{
+    // 127.1.0.1 to 127.254.255.254: never 127.0.0.x, the loopback's own.
+    QRandomGenerator *random = QRandomGenerator::global();
+    return QStringLiteral("127.%1.%2.%3").arg(random->bounded(1, 255)).arg(random->bounded(256)).arg(random->bounded(1, 255));
+}
+
+std::optional<int> AvahiPublication::interfaceIndex(const QDBusConnection &bus, const QString &name)
+{
+    QDBusMessage call = avahi(QStringLiteral("/"), QStringLiteral("Server"), QStringLiteral("GetNetworkInterfaceIndexByName"));
+    call << name;
+    const QDBusMessage reply = bus.call(call);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().at(0).toInt();
 }

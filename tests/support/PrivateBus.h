@@ -2,14 +2,17 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-// A D-Bus daemon of its own for one test, on which no service runs and none
-// can be started: the bus of a desktop without the service under test.
+// A D-Bus daemon of its own for one test, on which no service runs: the bus
+// of a desktop without the service under test. The services named in
+// `installed` have service files there, as installed services have, so they
+// count as present though none runs (starting one fails).
 class PrivateBus
 {
 public:
-    PrivateBus();
+    explicit PrivateBus(const QStringList &installed = {});
     ~PrivateBus();
 
     PrivateBus(const PrivateBus &) = delete;

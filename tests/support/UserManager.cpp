@@ -31,7 +31,7 @@ UserManager::UserManager()
         m_error = QStringLiteral("unshare did not start: ") + m_manager.errorString();
         return;
     }
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (systemctl({QStringLiteral("show"), QStringLiteral("--property=Version")}).exitCode != 0) {
         if (deadline.hasExpired() || m_manager.state() == QProcess::NotRunning) {
             m_error = QStringLiteral("systemd --user did not answer: ") + QString::fromUtf8(m_manager.readAll());

@@ -14,6 +14,7 @@
 #include "AccessibleTree.h"
 #include "RecordingPrompt.h"
 #include "HudTestApp.h"
+#include "SteppedAnimations.h"
 #include "UrlRecorder.h"
 #include "WindowControls.h"
 
@@ -229,9 +230,10 @@ private slots:
         QFETCH(int, after);
         QPointer<AboutWindow> window = new AboutWindow;
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        SteppedAnimations animations;
         press(window, "FWPushbutton3");
         QVERIFY(window->isTurning());
-        QTest::qWait(after);
+        animations.advanceBy(after);
         QVERIFY(window->isTurning());
         window->close();
         QTRY_VERIFY(window.isNull());

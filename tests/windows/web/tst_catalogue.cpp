@@ -300,8 +300,8 @@ private slots:
     // the outstanding answer is abandoned.
     void okWhileListing()
     {
-        m_web->server.setDelay(150);
-        serve("1,2", {{1, "Notes<br>Library/Notes"}, {2, "Photos<br>Pictures/Photos"}});
+        serve("1,2", {{1, "Notes<br>Library/Notes"}});
+        m_web->server.answer(entry(2), {.status = 200, .body = {}, .silent = true}); // on its way while the test runs
         const QStringList before = app().DefaultName;
         m_window = new CatalogueWindow;
         m_window->Show();
@@ -329,8 +329,8 @@ private slots:
     void leavingChangesNothing()
     {
         QFETCH(bool, cancel);
-        m_web->server.setDelay(150);
-        serve("1,2", {{1, "Notes<br>Library/Notes"}, {2, "Photos<br>Pictures/Photos"}});
+        serve("1,2", {{1, "Notes<br>Library/Notes"}});
+        m_web->server.answer(entry(2), {.status = 200, .body = {}, .silent = true}); // on its way while the test runs
         const QStringList before = app().DefaultName;
         m_window = new CatalogueWindow;
         m_window->Show();
