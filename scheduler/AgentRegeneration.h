@@ -10,6 +10,7 @@
 class App;
 class Launchctl;
 struct ProfileDestination;
+struct RsyncRun;
 
 // Rewrites the program's launch agents and scheduled-copy scripts from the
 // profile table. A regeneration unloads and deletes every agent of the
@@ -98,6 +99,8 @@ private:
     void installAgent(qint32 profile, const QString &stem, const QString &scriptPath);
     // The script of the profile, or one that fails when it has no destination.
     QByteArray scriptText(qint32 profile, const ProfileDestination &destination) const;
+    // The command line that sends `entry` to `destination`.
+    QString commandOf(const RsyncRun &destination, const QString &entry) const;
     static QByteArray agentText(qint32 profile, const QString &scriptPath);
     static QString agentFileOf(const QString &stem);
     static QString scriptFileOf(const QString &stem);

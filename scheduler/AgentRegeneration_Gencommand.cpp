@@ -10,11 +10,14 @@
 QString AgentRegeneration::Gencommand(qint32 profile, const QString &entry) const
 {
     const ProfileDestination destination = ProfileDestination::of(profile);
-    if (!destination.destination)
-        return {};
+    return destination.destination ? commandOf(*destination.destination, entry) : QString();
+}
+
+QString AgentRegeneration::commandOf(const RsyncRun &destination, const QString &entry) const
+{
     if (m_app.MyResourcesFolder.isEmpty())
         throw NilObjectException("no resources folder");
-    RsyncRun run = *destination.destination;
+    RsyncRun run = destination;
     run.home = SpecialFolders::home();
     run.itemPath = entry;
     return ShellQuote::quotedWords(QStringList{m_app.MyResourcesFolder + QStringLiteral("/rsync")}

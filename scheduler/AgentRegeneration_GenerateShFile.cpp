@@ -101,7 +101,7 @@ QByteArray AgentRegeneration::scriptText(qint32 profile, const ProfileDestinatio
             guards += ScheduledDiskChecks::guards(*destination.folderDisk, destination.destination->destinationRoot,
                                                   destinationName, entry, source, singleFile);
         }
-        entries.append({Gencommand(profile, entry), guards});
+        entries.append({commandOf(*destination.destination, entry), guards});
     }
     std::optional<ScheduledCopyScript::Notification> notification;
     if (m_app.GrowlInstalled)

@@ -71,11 +71,11 @@ QString failedEntry(const QString &variable, const ScheduledCopyScript::Guard &g
 // the run as failed.
 QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &entry)
 {
-    if (entry.command.isEmpty())
-        return variable + QStringLiteral("=$()\n");
-    // 24: files that vanished while rsync ran, as for interactive copies.
-    const QString run =
-        variable + QStringLiteral("=$(") + entry.command + QStringLiteral(" 2>&1) || [ $? -eq 24 ] || failed=1");
+    // 24: files that vanished while rsync ran, as for interactive copies. The
+    // command does not inherit the lock's descriptor, which a process it
+    // leaves behind (a shared ssh connection) would go on holding.
+    const QString run = variable + QStringLiteral("=$(") + entry.command
+        + QStringLiteral(" 2>&1 9>&-) || [ $? -eq 24 ] || failed=1");
     QString line;
     for (const ScheduledCopyScript::Guard &guard : entry.guards) {
         line += (line.isEmpty() ? QStringLiteral("if ! ") : QStringLiteral("; elif ! ")) + guard.test
@@ -91,7 +91,8 @@ QString entryLine(const QString &variable, const ScheduledCopyScript::Entry &ent
 QString underLock(const QString &entryLines, const ScheduledCopyScript::Lock &lock)
 {
     const QString folder = DestinationLock::shellFolder();
-    return QStringLiteral("locked=\nmkdir -p -m 700 ") + folder + QStringLiteral(" 2>/dev/null\n{ if flock -w ")
+    // The folder and any it is made in are private, as the window makes them.
+    return QStringLiteral("locked=\n(umask 077 && mkdir -p ") + folder + QStringLiteral(") 2>/dev/null\n{ if flock -w ")
         + QString::number(lock.waitSeconds) + QStringLiteral(" 9; then locked=1\n") + entryLines
         + QStringLiteral("fi; } 9>>") + folder + QLatin1Char('/') + ShellQuote::quoted(lock.fileName)
         + QStringLiteral("\nif [ -z \"$locked\" ]; then ") + failedEntry(QStringLiteral("cmd0"), {QString(), lock.busy})

@@ -32,7 +32,7 @@ struct Guard
 // or 24 (files that vanished meanwhile) fails the run.
 struct Entry
 {
-    QString command; // empty for an entry that has none: nothing runs, nothing is checked
+    QString command;
     QList<Guard> guards;
 };
 

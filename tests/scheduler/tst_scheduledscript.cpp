@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sys/stat.h>
 
 using namespace StandartMethods;
@@ -208,26 +210,26 @@ private slots:
                  "failed=\n"
                  + DiskIdentity::shellFunction()
                  + "locked=\n"
-                 "mkdir -p -m 700 " + locks + " 2>/dev/null\n"
+                 "(umask 077 && mkdir -p " + locks + ") 2>/dev/null\n"
                  "{ if flock -w 900 9; then locked=1\n"
                  "if ! [ -n \"$(find -H '" + h + "/Library/Mail' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
                  "then cmd0='Skipped \"Mail\": its source " + h + "/Library/Mail is missing or empty, so its copy was left as it was.'; failed=1; "
                  "elif ! [ -d '" + d + "' ]; "
                  "then cmd0='Skipped \"Mail\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
                  + onDisk(0) +
-                 "else cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "else cmd0=$(" + rsync + h + "/Library/Mail/' '" + d + "/Mail/' 2>&1 9>&-) || [ $? -eq 24 ] || failed=1; fi\n"
                  "if ! [ -s '" + h + "/Library/Preferences/com.x.plist' ]; "
                  "then cmd1='Skipped \"com.x.plist\": its source " + h + "/Library/Preferences/com.x.plist is missing or empty, so its copy was left as it was.'; failed=1; "
                  "elif ! [ -d '" + d + "' ]; "
                  "then cmd1='Skipped \"com.x.plist\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
                  + onDisk(1) +
-                 "else cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "else cmd1=$(" + rsync + h + "/Library/Preferences/com.x.plist' '" + d + "/com.x.plist' 2>&1 9>&-) || [ $? -eq 24 ] || failed=1; fi\n"
                  "if ! [ -n \"$(find -H '" + h + "/Documents/My files' -mindepth 1 ! -type d -print -quit 2>/dev/null)\" ]; "
                  "then cmd2='Skipped \"My files\": its source " + h + "/Documents/My files is missing or empty, so its copy was left as it was.'; failed=1; "
                  "elif ! [ -d '" + d + "' ]; "
                  "then cmd2='Skipped \"My files\": its destination folder " + d + " is missing, so nothing was copied there.'; failed=1; "
                  + onDisk(2) +
-                 "else cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/' 2>&1) || [ $? -eq 24 ] || failed=1; fi\n"
+                 "else cmd2=$(" + rsync + h + "/Documents/My files/' '" + d + "/My files/' 2>&1 9>&-) || [ $? -eq 24 ] || failed=1; fi\n"
                  "fi; } 9>>" + locks + "/'" + lock + "'\n"
                  "if [ -z \"$locked\" ]; then cmd0='Skipped the scheduled copy: a copy to Backup disk was still "
                  "running after 15 minutes, so nothing was copied.'; failed=1; fi\n"
@@ -361,6 +363,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shell.state(), QProcess::NotRunning, 60000);
         QCOMPARE(shell.exitCode(), 0);
         QCOMPARE(readFile(profile.destination + QStringLiteral("/Mail/inbox")), QByteArray("mail"));
+    }
+
+    // A process that a copy leaves behind (a shared ssh connection, say)
+    // does not hold the destination's lock once the script has ended.
+    void theLockEndsWithTheScript()
+    {
+        QTemporaryDir folder;
+        const QString key = folderKey(folder.filePath(QStringLiteral("Backup")));
+        const QString script = folder.filePath(QStringLiteral("leaves.sh"));
+        const QString pid = folder.filePath(QStringLiteral("pid"));
+        const QString leaves = QStringLiteral("sh -c 'sleep 60 >/dev/null 2>&1 & echo $! >") + pid + QLatin1Char('\'');
+        writeFile(script, ScheduledCopyScript::text({{leaves, {}}}, folder.path(), std::nullopt,
+                                                    {DestinationLock::fileName(key), QString(), 0}));
+        QCOMPARE(runScript(script), 0);
+        const qint64 left = readFile(pid).trimmed().toLongLong();
+        QVERIFY(left > 0);
+        DestinationLock next;
+        const bool free = next.tryLock(key);
+        ::kill(static_cast<pid_t>(left), SIGTERM);
+        QVERIFY(free);
     }
 
     // Still running when the wait is over: the script copies nothing, logs
