@@ -118,7 +118,7 @@ void TestForeignDisks::caseTwins()
 // the old name: rsync would write through the old name and then delete it as
 // not in the source (an Archive), or delete the one here (a Restore). The
 // item is not copied and the message names both; the backup, the files here
-// and the other item are as they were.
+// and the other item are as they were, until both are named alike again.
 void TestForeignDisks::renamedByCase_data()
 {
     QTest::addColumn<QString>("before");
@@ -177,6 +177,13 @@ void TestForeignDisks::renamedByCase()
         QCOMPARE(readFile(copy.inHome(QStringLiteral("Work/") + after + QStringLiteral("/p2.jpg"))), QByteArray("new here\n"));
     QCOMPARE(readFile(copy.inHome(QStringLiteral("Notes/new.txt"))), QByteArray("new\n"));
     QCOMPARE(readFile(usb + QStringLiteral("/Notes/new.txt")), QByteArray("new\n"));
+
+    // Named alike again, the item is copied.
+    QVERIFY(QDir().rename(copy.inHome(QStringLiteral("Work/") + after), copy.inHome(QStringLiteral("Work/") + before)));
+    QVERIFY(copy.copy(back, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    if (!back)
+        QCOMPARE(readFile(usb + QStringLiteral("/Work/") + before + file), QByteArray("changed here\n"));
     QVERIFY(disk.unmount());
 }
 
