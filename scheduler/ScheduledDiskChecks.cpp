@@ -30,7 +30,8 @@ ScheduledCopyScript::Guard namesGuard(const QString &variable, const QString &fi
             line.left(at), variable, line.mid(at + names.size())};
 }
 
-// The awk code that prints a pair of names, at most five and then ", ...".
+// The awk code that prints a pair of names, the first five only: the END
+// block adds ", ..." when there are more.
 const char *const printPair =
     "if (n < 5) printf \"%s\\\"%s\\\" and \\\"%s\\\"\", (n ? \", \" : \"\"), ";
 
@@ -53,6 +54,7 @@ ScheduledCopyScript::Guard withoutCaseTwins(const QString &source, const QString
 // the source (as after a rename here by case only): rsync would write through
 // it and then delete it as not in the source. The folders searched through
 // are those of the same name on both sides; otherwise the log names them.
+// As above, only ASCII letters are folded.
 ScheduledCopyScript::Guard withoutCaseRenames(const QString &source, const QString &copy, const QString &itemPath)
 {
     // The source's names come first, marked "S", then the copy's.
