@@ -182,7 +182,9 @@ private:
     // folds case, the items whose names would merge there left out.
     bool checkFolderDisk();
     bool sameDiskAsLastCopy();
-    void leaveOutCaseTwins();
+    void leaveOutMergingNames();
+    // Takes the item out of the work list and of every list kept beside it.
+    void leaveOut(qsizetype item);
     // After the last real run to or from a folder.
     void rememberFolderDisk();
     // Ends the copy whose runs are done: completed, or failed when items were left out.

@@ -11,17 +11,44 @@
 #include "StandartMethods.h"
 #include "Strings.h"
 
+#include <utility>
+
 namespace {
 
 // The pairs of names that a refusal shows.
 constexpr qsizetype twinsShown = 5;
 
-QString quotedPairs(const QList<std::pair<QString, QString>> &twins)
+using NamePairs = QList<std::pair<QString, QString>>;
+
+// The first pairs, quoted; "..." after them when there are more.
+QString quotedPairs(const NamePairs &pairs)
 {
-    QStringList pairs;
-    for (const auto &[first, second] : twins)
-        pairs.append(QStringLiteral("\"%1\" and \"%2\"").arg(first, second));
-    return pairs.join(QStringLiteral(", "));
+    QStringList quoted;
+    for (const auto &[first, second] : pairs.mid(0, twinsShown))
+        quoted.append(QStringLiteral("\"%1\" and \"%2\"").arg(first, second));
+    if (pairs.size() > twinsShown)
+        quoted.append(QStringLiteral("..."));
+    return quoted.join(QStringLiteral(", "));
+}
+
+NamePairs swapped(NamePairs pairs)
+{
+    for (auto &[first, second] : pairs)
+        std::swap(first, second);
+    return pairs;
+}
+
+// Why the item `name`, at `here` and on the disk at `there`, cannot be copied
+// to (or, when `back`, from) a disk that folds case; empty when it can.
+QString mergingNames(const QString &name, const QString &here, const QString &there, bool back)
+{
+    if (!back) {
+        if (const NamePairs twins = CaseTwins::below(here, twinsShown + 1); !twins.isEmpty())
+            return Strings::CaseTwinsStr().arg(name, quotedPairs(twins));
+    }
+    const NamePairs renamed = back ? swapped(CaseTwins::renamed(there, here, twinsShown + 1))
+                                   : CaseTwins::renamed(here, there, twinsShown + 1);
+    return renamed.isEmpty() ? QString() : Strings::CaseRenamedStr().arg(name, quotedPairs(renamed));
 }
 
 } // namespace
@@ -36,8 +63,8 @@ bool CopyEngine::checkFolderDisk()
                  m_folderHabits.foldsCase ? QStringLiteral("folds case") : QStringLiteral("tells case apart")));
     if (!sameDiskAsLastCopy())
         return false;
-    if (m_folderHabits.foldsCase && !DistantLocal)
-        leaveOutCaseTwins();
+    if (m_folderHabits.foldsCase)
+        leaveOutMergingNames();
     return true;
 }
 
@@ -54,31 +81,38 @@ bool CopyEngine::sameDiskAsLastCopy()
         log(QStringLiteral("The copy goes to the other disk"));
         return true;
     }
-    abandon(Strings::CopyCanceledStr(), QStringLiteral("The disk of the last copy is not there"));
+    cancel(QStringLiteral("The disk of the last copy is not there"));
     return false;
 }
 
-// Each item whose source holds names that differ only in case is left out
-// of the copy; the others go on, and the copy ends failed, saying why.
-void CopyEngine::leaveOutCaseTwins()
+// Each item whose names the disk would merge is left out of the copy: names
+// in an Archive's source that differ only in case, and names of the item here
+// and on the disk that differ only in case, which rsync would write through
+// and then delete at the target as not in the source. The others go on, and
+// the copy ends failed, saying why.
+void CopyEngine::leaveOutMergingNames()
 {
     const QString home = SpecialFolders::home();
     for (qsizetype k = TmpPath.size() - 1; k >= 0; --k) {
-        const auto twins =
-            CaseTwins::below(StandartMethods::AddFinFileAutoSave(home, TmpPath[k], false), twinsShown + 1);
-        if (twins.isEmpty())
+        const QString failure =
+            mergingNames(TmpName[k], StandartMethods::AddFinFileAutoSave(home, TmpPath[k], false),
+                         StandartMethods::AddFinFileAutoSave(DossierDistantPath, TmpPath[k], true), DistantLocal);
+        if (failure.isEmpty())
             continue;
-        QString pairs = quotedPairs(twins.mid(0, twinsShown));
-        if (twins.size() > twinsShown)
-            pairs += QStringLiteral(", ...");
-        m_itemFailures.prepend(Strings::CaseTwinsStr().arg(TmpName[k], pairs));
-        log(logValue(m_itemFailures.first()));
-        TmpName.removeAt(k);
-        TmpPath.removeAt(k);
-        AppPrepared.removeAt(k);
-        AppDone.removeAt(k);
-        m_deletions.removeAt(k);
+        m_itemFailures.prepend(failure);
+        log(logValue(failure));
+        leaveOut(k);
     }
+}
+
+void CopyEngine::leaveOut(qsizetype item)
+{
+    TmpName.removeAt(item);
+    TmpPath.removeAt(item);
+    AppPrepared.removeAt(item);
+    AppDone.removeAt(item);
+    m_deletions.removeAt(item);
+    m_itemFolders.removeAt(item);
 }
 
 void CopyEngine::rememberFolderDisk()

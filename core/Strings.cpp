@@ -528,6 +528,15 @@ QString CaseTwinsStr()
                          "Rename one of each pair and copy again.");
 }
 
+QString CaseRenamedStr()
+{
+    return localizedText("Strings.CaseRenamedStr",
+                         "\"%1\" was not copied: the disk of the destination folder does not tell capital and small "
+                         "letters apart, so the copy would take these names, which differ only in case between this "
+                         "computer and the disk, for other files and delete one of each pair (the name on this "
+                         "computer first): %2. Give each pair the same name on both sides and copy again.");
+}
+
 QString DiskNotConnectedStr()
 {
     return localizedText("Strings.DiskNotConnectedStr",

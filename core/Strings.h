@@ -114,6 +114,7 @@ QString FolderNameCharactersStr();   // a folder name refused
 
 // Copies to and from disks formatted for other systems, and a disk that is not there.
 QString CaseTwinsStr();              // %1 the item, %2 the names, quoted in pairs
+QString CaseRenamedStr();            // %1 the item, %2 the names here and on the disk, quoted in pairs
 QString DiskNotConnectedStr();       // %1 the folder, %2 the disk of its last copy
 QString CopyAnywayStr();
 QString DiskNotThereStr();           // %1 the folder, %2 the disk of its last copy

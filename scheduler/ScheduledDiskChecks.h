@@ -8,7 +8,8 @@
 
 // The checks of a scheduled copy to a folder that its disk asks for: the
 // folder must be on the disk of its last copy, and on a disk that folds case
-// the source must hold no names that differ only in case.
+// the source must hold no names that differ only in case, nor the copy there
+// names that differ only in case from the source's.
 namespace ScheduledDiskChecks {
 
 // The guards of the entry that copies the item `itemPath` from `source` (a

@@ -31,6 +31,14 @@ void setMode(const QString &path, mode_t mode)
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
+// The names in `folder`, in the order of their characters.
+QStringList namesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    return names;
+}
+
 void addFormats()
 {
     QTest::addColumn<ForeignDisk::Format>("format");
@@ -48,6 +56,8 @@ private slots:
     void initTestCase();
     void caseTwins_data();
     void caseTwins();
+    void renamedByCase_data();
+    void renamedByCase();
     void restoreKeepsModesHere_data();
     void restoreKeepsModesHere();
     void diskNotThere();
@@ -101,6 +111,79 @@ void TestForeignDisks::caseTwins()
         QCOMPARE(readFile(usb + QStringLiteral("/Documents/2026/report.txt")), QByteArray("the second\n"));
         QCOMPARE(readFile(usb + QStringLiteral("/Documents/2026/Report.TXT")), QByteArray("the third\n"));
     }
+    QVERIFY(disk.unmount());
+}
+
+// A folder or a file renamed here by case only, its copy on exFAT under
+// the old name: rsync would write through the old name and then delete it as
+// not in the source (an Archive), or delete the one here (a Restore). The
+// item is not copied and the message names both; the backup, the files here
+// and the other item are as they were, until both are named alike again.
+void TestForeignDisks::renamedByCase_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<QString>("pair");
+    const QString folderPair = QStringLiteral("\"Documents/Photos\" and \"Documents/photos\"");
+    const QString filePair = QStringLiteral("\"Documents/Foo.txt\" and \"Documents/foo.txt\"");
+    QTest::newRow("folder, Archive") << "Documents/photos" << "Documents/Photos" << false << folderPair;
+    QTest::newRow("folder, Restore") << "Documents/photos" << "Documents/Photos" << true << folderPair;
+    QTest::newRow("file, Archive") << "Documents/foo.txt" << "Documents/Foo.txt" << false << filePair;
+    QTest::newRow("file, Restore") << "Documents/foo.txt" << "Documents/Foo.txt" << true << filePair;
+}
+
+void TestForeignDisks::renamedByCase()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, back);
+    QFETCH(QString, pair);
+    CopyFixture copy;
+    ForeignDisk disk(ForeignDisk::Format::ExFat, copy.inHome(QStringLiteral("../disk.img")));
+    const QString usb = copy.addDestination(QStringLiteral("USB"));
+    QVERIFY2(disk.mount(usb), qPrintable(disk.error()));
+    const bool folder = !before.endsWith(QLatin1String(".txt"));
+    const QString file = folder ? QStringLiteral("/p1.jpg") : QString();
+    writeFile(copy.inHome(QStringLiteral("Work/Documents/other.txt")), "other\n");
+    writeFile(copy.inHome(QStringLiteral("Work/") + before + file), "one\n");
+    writeFile(copy.inHome(QStringLiteral("Notes/todo.txt")), "notes\n");
+    copy.addFolder(QStringLiteral("Work"), QStringLiteral("Work"));
+    copy.addFolder(QStringLiteral("Notes"), QStringLiteral("Notes"));
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+
+    QVERIFY(QDir().rename(copy.inHome(QStringLiteral("Work/") + before), copy.inHome(QStringLiteral("Work/") + after)));
+    const QString changed = copy.inHome(QStringLiteral("Work/") + after + file);
+    writeFile(changed, "changed here\n");
+    if (folder)
+        writeFile(copy.inHome(QStringLiteral("Work/") + after + QStringLiteral("/p2.jpg")), "new here\n");
+    // The other item has something new to copy.
+    writeFile(back ? usb + QStringLiteral("/Notes/new.txt") : copy.inHome(QStringLiteral("Notes/new.txt")), "new\n");
+    QVERIFY(copy.copy(back, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::SomeErrorsOccuredStr());
+    QCOMPARE(copy.boxes.size(), 1);
+    QVERIFY2(copy.boxes[0].startsWith(QLatin1String("\"Work\" was not copied")) && copy.boxes[0].contains(pair),
+             qPrintable(copy.boxes[0]));
+    QStringList onDisk{QStringLiteral("other.txt"), QFileInfo(before).fileName()};
+    onDisk.sort();
+    QCOMPARE(namesIn(usb + QStringLiteral("/Work/Documents")), onDisk);
+    QCOMPARE(readFile(usb + QStringLiteral("/Work/") + before + file), QByteArray("one\n"));
+    QStringList here{QFileInfo(after).fileName(), QStringLiteral("other.txt")};
+    here.sort();
+    QCOMPARE(namesIn(copy.inHome(QStringLiteral("Work/Documents"))), here);
+    QCOMPARE(readFile(changed), QByteArray("changed here\n"));
+    if (folder)
+        QCOMPARE(readFile(copy.inHome(QStringLiteral("Work/") + after + QStringLiteral("/p2.jpg"))), QByteArray("new here\n"));
+    QCOMPARE(readFile(copy.inHome(QStringLiteral("Notes/new.txt"))), QByteArray("new\n"));
+    QCOMPARE(readFile(usb + QStringLiteral("/Notes/new.txt")), QByteArray("new\n"));
+
+    // Named alike again, the item is copied.
+    QVERIFY(QDir().rename(copy.inHome(QStringLiteral("Work/") + after), copy.inHome(QStringLiteral("Work/") + before)));
+    QVERIFY(copy.copy(back, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    if (!back)
+        QCOMPARE(readFile(usb + QStringLiteral("/Work/") + before + file), QByteArray("changed here\n"));
     QVERIFY(disk.unmount());
 }
 
@@ -165,7 +248,9 @@ void TestForeignDisks::diskNotThere()
     QVERIFY(disk.unmount());
 
     copy.goOn = false;
+    const qsizetype noticesBefore = copy.notices.size();
     QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.notices.mid(noticesBefore), QStringList());
     QCOMPARE(copy.questions.size(), 1);
     QVERIFY2(copy.questions[0].startsWith(QLatin1String("The folder \"USB\" was on the disk \"USB\""))
                  && copy.questions[0].contains(QLatin1String("Is \"USB\" connected?")),

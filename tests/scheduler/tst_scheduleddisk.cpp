@@ -1,7 +1,7 @@
 // A scheduled copy to an exFAT disk, mounted through FUSE: names that differ
-// only in case leave their entry out; and the same script run once the disk
-// is unmounted copies nothing into the empty mount-point folder, says why and
-// fails. Runs as root in a
+// only in case, in a source or between a source and its copy on the disk,
+// leave their entry out; and the same script run once the disk is unmounted
+// copies nothing into the empty mount-point folder, says why and fails. Runs as root in a
 // mount namespace of its own (tests/support/in-own-mounts).
 
 #include "AgentRegeneration.h"
@@ -32,6 +32,14 @@ int runScript(const QString &script)
 QString todaysLog()
 {
     return LogFolder() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The names of the files and folders in `folder`, in the order of their characters.
+QStringList entriesIn(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -82,6 +90,58 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("\nNothing was copied: the folder \"USB\" is not on the disk \"USB\" of "
                                              "its last copy. Is \"USB\" connected?\n")),
                  qPrintable(log));
+    }
+
+    // A folder or a file renamed here by case only, its copy on the disk
+    // under the old name, which rsync would write through and then delete:
+    // the entry is left out, named, and the backup stays; the other goes on.
+    void renamedByCase_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("folder") << "Documents/photos" << "Documents/Photos";
+        QTest::newRow("file") << "Documents/foo.txt" << "Documents/Foo.txt";
+    }
+
+    void renamedByCase()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        Scene scene;
+        const QString home = scene.home.home();
+        ForeignDisk disk(ForeignDisk::Format::ExFat, home + QStringLiteral("/../disk.img"));
+        const QString usb = home + QStringLiteral("/../media/USB");
+        QVERIFY2(disk.mount(usb), qPrintable(disk.error()));
+        const QString file = before.endsWith(QLatin1String(".txt")) ? QString() : QStringLiteral("/p1.jpg");
+        writeFile(home + QStringLiteral("/Work/Documents/other.txt"), "other\n");
+        writeFile(home + QStringLiteral("/Work/") + before + file, "one\n");
+        writeFile(home + QStringLiteral("/Notes/todo.txt"), "notes\n");
+        addProfile({.name = QStringLiteral("Daily"),
+                    .kind = 1,
+                    .dest = QStringLiteral("USB\\") + StandartMethods::Code(FolderReference::save(usb)),
+                    .foldersPath = QStringLiteral("Work\\Notes")});
+        AgentRegeneration regeneration(scene.app);
+        const QString script = home + QStringLiteral("/Daily.sh");
+        QVERIFY(regeneration.GenerateShFile(0, script));
+        QCOMPARE(runScript(script), 0);
+        QCOMPARE(readFile(usb + QStringLiteral("/Work/") + before + file), QByteArray("one\n"));
+
+        QVERIFY(QDir().rename(home + QStringLiteral("/Work/") + before, home + QStringLiteral("/Work/") + after));
+        writeFile(home + QStringLiteral("/Work/") + after + file, "changed here\n");
+        writeFile(home + QStringLiteral("/Notes/new.txt"), "new\n");
+        QFile::remove(todaysLog());
+        QCOMPARE(runScript(script), 1);
+        QStringList onDisk{QStringLiteral("other.txt"), QFileInfo(before).fileName()};
+        onDisk.sort();
+        QCOMPARE(entriesIn(usb + QStringLiteral("/Work/Documents")), onDisk);
+        QCOMPARE(readFile(usb + QStringLiteral("/Work/") + before + file), QByteArray("one\n"));
+        QCOMPARE(readFile(home + QStringLiteral("/Work/") + after + file), QByteArray("changed here\n"));
+        QCOMPARE(readFile(usb + QStringLiteral("/Notes/new.txt")), QByteArray("new\n"));
+        const QString log = QString::fromUtf8(readFile(todaysLog()));
+        const QString pair = QStringLiteral("\"%1\" and \"%2\"").arg(after, before);
+        QVERIFY2(log.contains(QLatin1String("\n\"Work\" was not copied: ")) && log.contains(QStringLiteral(": ") + pair + QStringLiteral(". Give")),
+                 qPrintable(log));
+        QVERIFY(disk.unmount());
     }
 };
 
