@@ -17,6 +17,20 @@
 
 using ActionBarGeometry::Button;
 
+namespace {
+
+// Makes `folder`, shown as `name`, the one destination folder, and chooses it
+// in the window.
+void chooseFolder(WindowCopyScene &scene, const QString &name, const QString &folder)
+{
+    scene.started.app.DestFoldersNames = {name};
+    scene.started.app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(folder))};
+    showKind(*scene.window, 1);
+    clickRow(scene.window->Listbox2(), 0);
+}
+
+} // namespace
+
 class TestWindowCopy : public QObject
 {
     Q_OBJECT
@@ -37,12 +51,9 @@ void TestWindowCopy::archiveThenRestore()
     App &app = scene.started.app;
     const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
     QVERIFY(QDir().mkpath(disk));
-    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
-    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+    chooseFolder(scene, QStringLiteral("Backup Disk"), disk);
     class F_Princ &window = *scene.window;
     const CopyEngine &engine = scene.engine();
-    showKind(window, 1);
-    clickRow(window.Listbox2(), 0);
     QVERIFY(!window.GoDisabled);
 
     // What the progress bar shows while the copy runs.
@@ -149,15 +160,11 @@ void TestWindowCopy::archiveBuiltInApplications()
 void TestWindowCopy::fileSavedWhileAskedIsKept()
 {
     WindowCopyScene scene(QStringLiteral("Trip photos"));
-    App &app = scene.started.app;
     const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
     QVERIFY(QDir().mkpath(disk));
-    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
-    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+    chooseFolder(scene, QStringLiteral("Backup Disk"), disk);
     class F_Princ &window = *scene.window;
     const CopyEngine &engine = scene.engine();
-    showKind(window, 1);
-    clickRow(window.Listbox2(), 0);
     clickCopyButton(window, Button::Right); // Archive
     QTRY_VERIFY_WITH_TIMEOUT(!engine.Copying, WindowCopyScene::copyTimeout);
     QCOMPARE(engine.StatusValue, Strings::CopyCompletedStr());
@@ -186,15 +193,11 @@ void TestWindowCopy::fileSavedWhileAskedIsKept()
 void TestWindowCopy::failedArchiveShowsWhy()
 {
     WindowCopyScene scene(QStringLiteral("Trip photos"));
-    App &app = scene.started.app;
     const QString disk = QDir::cleanPath(scene.home.home() + QStringLiteral("/../Backup Disk"));
     // A file stands where the item's folder goes.
     writeFile(disk + QStringLiteral("/Trip photos"), "in the way\n");
-    app.DestFoldersNames = {QStringLiteral("Backup Disk")};
-    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(disk))};
+    chooseFolder(scene, QStringLiteral("Backup Disk"), disk);
     class F_Princ &window = *scene.window;
-    showKind(window, 1);
-    clickRow(window.Listbox2(), 0);
 
     clickCopyButton(window, Button::Right); // Archive
     QTRY_VERIFY_WITH_TIMEOUT(!scene.engine().Copying, WindowCopyScene::copyTimeout);
@@ -209,14 +212,10 @@ void TestWindowCopy::failedArchiveShowsWhy()
 void TestWindowCopy::destinationInsideSourceRefused()
 {
     WindowCopyScene scene(QStringLiteral("Trip photos"));
-    App &app = scene.started.app;
     const QString backup = scene.local + QStringLiteral("/backup");
     QVERIFY(QDir().mkpath(backup));
-    app.DestFoldersNames = {QStringLiteral("backup")};
-    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(backup))};
+    chooseFolder(scene, QStringLiteral("backup"), backup);
     class F_Princ &window = *scene.window;
-    showKind(window, 1);
-    clickRow(window.Listbox2(), 0);
     RecordingPrompt prompts;
 
     clickCopyButton(window, Button::Right); // Archive
@@ -287,11 +286,8 @@ void TestWindowCopy::sourceInsideDestinationRefused()
     app.FolderFinPath[0] = QStringLiteral("Backup/Old/Trip photos");
     writeFile(backup + QStringLiteral("/Old/Trip photos/day 0.jpg"), "kept\n");
     writeFile(backup + QStringLiteral("/Other/letter"), "letter\n");
-    app.DestFoldersNames = {QStringLiteral("Backup")};
-    app.DestFoldersPaths = {StandartMethods::Code(FolderReference::save(backup))};
+    chooseFolder(scene, QStringLiteral("Backup"), backup);
     class F_Princ &window = *scene.window;
-    showKind(window, 1);
-    clickRow(window.Listbox2(), 0);
     // The files of the home, the program's own left out.
     const auto homeFiles = [&scene] {
         QMap<QString, QByteArray> files = filesOf(scene.home.home());
