@@ -3,6 +3,7 @@
 #include "AppendingFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -110,6 +111,9 @@ public:
     static constexpr qsizetype maximumWaitingLogBytes = 1024 * 1024;
     void InitLog();
     void WriteToLog(const QString &message);
+    // The same for a message given as UTF-8 pieces, which are written as they
+    // are, without being put together first.
+    void WriteUtf8ToLog(const QList<QByteArrayView> &message);
     void CheckParentsExistence(const QString &folder);
 
     // Preferences file.
@@ -146,10 +150,16 @@ private:
 
     // The time stamp that begins a log line: "yyyy-MM-dd HH:mm:ss: ".
     QString timeStamp() const;
-    // Appends `text`, UTF-8, to the day's file after the lines still waiting.
-    void appendToLogFile(const QByteArray &text);
-    // The day's file, held open between lines.
+    static QString stampOf(const QDateTime &time);
+    // Appends a line, the UTF-8 pieces one after the other, to the day's file
+    // after the lines still waiting; `time` is when it was logged.
+    void appendToLogFile(const QList<QByteArrayView> &line, const QDateTime &time);
+    bool logFileReady(const QDateTime &time);
+    qsizetype writeToLogFile(QList<QByteArrayView> rest);
+    void writeWaitingLog();
+    // The day's file, held open between lines, and when its path was last looked at.
     AppendingFile m_logFile;
+    QDateTime m_logCheckedAt;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;
