@@ -134,3 +134,13 @@ void CopyEngine::logOutput(const QString &output)
     }
     m_app.WriteToLog(records.join(QLatin1Char('\r')));
 }
+
+void CopyEngine::logWholeOutput()
+{
+    const QByteArray gap = "\r\r\r";
+    if (!password.isEmpty() && TotalRes.contains(password)) {
+        logOutput(QString::fromLatin1(gap) + TotalRes.toString() + QString::fromLatin1(gap));
+        return;
+    }
+    m_app.WriteUtf8ToLog(QList<QByteArrayView>{gap} + TotalRes.blocks() + QList<QByteArrayView>{gap});
+}

@@ -122,6 +122,7 @@ private slots:
     void programThatCannotStart_data();
     void programThatCannotStart();
     void outputWaitsForCompleted();
+    void outputInLargePieces();
     void completedWaitsForLastWriter();
     void nextRunFromCompleted();
     void typedLineAndEcho_data();
@@ -240,6 +241,29 @@ void TestPtySession::outputWaitsForCompleted()
         expected.append(QString::number(n));
     // The terminal turns every line feed into carriage return, line feed.
     QCOMPARE(output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+void TestPtySession::outputInLargePieces()
+{
+    // Output read as it comes arrives whole and in order, in pieces of at most 64 KB.
+    PtySession session;
+    QString output;
+    qsizetype largest = 0;
+    const auto take = [&] {
+        const QString piece = session.ReadAll();
+        largest = std::max(largest, piece.toUtf8().size());
+        output += piece;
+    };
+    connect(&session, &PtySession::DataAvailable, this, take);
+    connect(&session, &PtySession::Completed, this, take);
+    QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
+
+    QStringList expected;
+    for (int n = 1; n <= 100000; ++n)
+        expected.append(QString::number(n));
+    QCOMPARE(output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QVERIFY2(largest <= 64 * 1024, qPrintable(QString::number(largest)));
 }
 
 void TestPtySession::completedWaitsForLastWriter()
