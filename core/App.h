@@ -157,9 +157,11 @@ private:
     bool logFileReady(const QDateTime &time);
     qsizetype writeToLogFile(QList<QByteArrayView> rest);
     void writeWaitingLog();
-    // The day's file, held open between lines, and when its path was last looked at.
+    // The day's file, held open between lines, and when its path was last
+    // looked at (milliseconds since that day's midnight).
     AppendingFile m_logFile;
-    QDateTime m_logCheckedAt;
+    QDate m_logCheckedDay;
+    int m_logCheckedAt = 0;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;

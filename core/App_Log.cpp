@@ -181,13 +181,16 @@ void App::appendToLogFile(const QList<QByteArrayView> &line, const QDateTime &ti
 
 // The day's file is looked for at its path again only when that can have
 // changed: when none is held (a write failed, or the path is another), on a
-// new day, and otherwise at most once a second.
+// new day, and otherwise at most once a second. The times are compared as
+// the clock shows them, which takes no look at the time zone.
 bool App::logFileReady(const QDateTime &time)
 {
-    if (m_logFile.holds(LogFile) && time.date() == m_logCheckedAt.date()
-        && qAbs(m_logCheckedAt.msecsTo(time)) < 1000)
+    const QDate day = time.date();
+    const int sinceMidnight = time.time().msecsSinceStartOfDay();
+    if (m_logFile.holds(LogFile) && day == m_logCheckedDay && qAbs(sinceMidnight - m_logCheckedAt) < 1000)
         return true;
-    m_logCheckedAt = time;
+    m_logCheckedDay = day;
+    m_logCheckedAt = sinceMidnight;
     return m_logFile.open(LogFile);
 }
 
