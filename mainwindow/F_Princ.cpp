@@ -12,6 +12,7 @@
 #include "Fonts.h"
 #include "MenuBar1.h"
 #include "OpenWindows.h"
+#include "ProgressPacing.h"
 #include "WindowBackground.h"
 
 #include <QLabel>
@@ -184,6 +185,7 @@ void F_Princ::_CreateControls0()
     ProgressBar2->setValue(0);
     ProgressBar2->setTextVisible(false);
     ProgressBar2->hide();
+    m_progressPacing = new ProgressPacing(*ProgressBar2);
 
     // The presses the controls leave to the window: the add-destination button.
     m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };
