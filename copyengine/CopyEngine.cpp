@@ -140,7 +140,8 @@ void CopyEngine::logWholeOutput()
     const QByteArray gap = "\r\r\r";
     if (!password.isEmpty() && TotalRes.contains(password)) {
         logOutput(QString::fromLatin1(gap) + TotalRes.toString() + QString::fromLatin1(gap));
+        TotalRes.clear();
         return;
     }
-    m_app.WriteUtf8ToLog(QList<QByteArrayView>{gap} + TotalRes.blocks() + QList<QByteArrayView>{gap});
+    m_app.WriteUtf8ToLog(QList<QByteArray>{gap} + TotalRes.takeBlocks() + QList<QByteArray>{gap});
 }

@@ -150,7 +150,7 @@ private:
     // record that is exactly the password is masked, and nothing else.
     void logOutput(const QString &output);
     // Logs the whole output of a real run once more, between blank lines,
-    // straight from where it is kept.
+    // straight from where it is kept, which it empties.
     void logWholeOutput();
     void progressStep(qint64 bytes);
     // What the dry run that has just ended would delete.

@@ -74,9 +74,8 @@ void CopyEngine::ShellSync2_Completed(int exitStatus)
     // The whole output goes to the log once more. It may be long: it is read
     // as text only when the run failed, to tell how.
     TotalRes.append(ShellSync2.ReadAll());
-    logWholeOutput();
     const QString output = RsyncOutput::exitedWell(exitStatus) ? QString() : TotalRes.toString();
-    TotalRes.clear();
+    logWholeOutput();
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
     if (verdict != RunVerdict::Succeeded && verdict != RunVerdict::CannotConnect) {
         endFailedRun(verdict, exitStatus, output);

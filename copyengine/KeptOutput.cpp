@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,9 +33,10 @@ void KeptOutput::clear()
     m_encoder.resetState();
 }
 
-QList<QByteArrayView> KeptOutput::blocks() const
+QList<QByteArray> KeptOutput::takeBlocks()
 {
-    return {m_blocks.cbegin(), m_blocks.cend()};
+    m_encoder.resetState();
+    return std::exchange(m_blocks, {});
 }
 
 bool KeptOutput::contains(QStringView text) const

@@ -16,8 +16,8 @@ public:
     void append(QStringView text);
     void clear();
     bool isEmpty() const { return m_blocks.isEmpty(); }
-    // The blocks in order.
-    QList<QByteArrayView> blocks() const;
+    // The blocks in order, which the kept output gives up.
+    QList<QByteArray> takeBlocks();
     // Whether the text holds `text`, one shorter than a block, across the
     // blocks' ends too.
     bool contains(QStringView text) const;

@@ -112,8 +112,12 @@ public:
     void InitLog();
     void WriteToLog(const QString &message);
     // The same for a message given as UTF-8 pieces, which are written as they
-    // are, without being put together first.
-    void WriteUtf8ToLog(const QList<QByteArrayView> &message);
+    // are, without being put together first. A message longer than
+    // logSliceBytes goes out a slice per turn of the event loop, and the lines
+    // logged meanwhile after it; flushLog() writes what is left at once.
+    static constexpr qsizetype logSliceBytes = 1024 * 1024;
+    void WriteUtf8ToLog(QList<QByteArray> message);
+    void flushLog();
     void CheckParentsExistence(const QString &folder);
 
     // Preferences file.
@@ -157,11 +161,15 @@ private:
     bool logFileReady(const QDateTime &time);
     qsizetype writeToLogFile(QList<QByteArrayView> rest);
     void writeWaitingLog();
+    void writeLogSlice();
     // The day's file, held open between lines, and when its path was last
     // looked at (milliseconds since that day's midnight).
     AppendingFile m_logFile;
     QDate m_logCheckedDay;
     int m_logCheckedAt = 0;
+    // What is left of a long line being written slice by slice, then the
+    // lines logged after it.
+    QList<QByteArray> m_slicedLog;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;

@@ -11,9 +11,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -134,19 +136,53 @@ void App::WriteToLog(const QString &message)
         toStandardError(stamp + message + CR);
         return;
     }
-    const QByteArray line = utf8Line(stamp, message);
-    appendToLogFile({line}, time);
+    QByteArray line = utf8Line(stamp, message);
+    if (!m_slicedLog.isEmpty())
+        m_slicedLog.append(std::move(line));
+    else
+        appendToLogFile({line}, time);
 }
 
-void App::WriteUtf8ToLog(const QList<QByteArrayView> &message)
+void App::WriteUtf8ToLog(QList<QByteArray> message)
 {
     const QDateTime time = now();
-    const QByteArray stamp = stampOf(time).toUtf8();
+    QByteArray stamp = stampOf(time).toUtf8();
     if (LogFile.isEmpty()) {
-        toStandardError(QString::fromUtf8(joined(QList<QByteArrayView>{stamp} + message)) + CR);
+        const QList<QByteArrayView> pieces(message.cbegin(), message.cend());
+        toStandardError(QString::fromUtf8(stamp + joined(pieces)) + CR);
         return;
     }
-    appendToLogFile(QList<QByteArrayView>{stamp} + message + QList<QByteArrayView>{"\r"}, time);
+    const bool writing = !m_slicedLog.isEmpty();
+    m_slicedLog.append(std::move(stamp));
+    m_slicedLog.append(std::move(message));
+    m_slicedLog.append(QByteArray(1, '\r'));
+    if (!writing)
+        writeLogSlice();
+}
+
+// A long line goes out a slice per turn of the event loop, so that writing
+// it never holds the program up for long; the lines logged meanwhile follow
+// it in their order.
+void App::writeLogSlice()
+{
+    QList<QByteArrayView> slice;
+    qsizetype size = 0;
+    for (const QByteArray &piece : std::as_const(m_slicedLog)) {
+        if (!slice.isEmpty() && size + piece.size() > logSliceBytes)
+            break;
+        slice.append(piece);
+        size += piece.size();
+    }
+    appendToLogFile(slice, now());
+    m_slicedLog.remove(0, slice.size());
+    if (!m_slicedLog.isEmpty())
+        QTimer::singleShot(0, this, &App::writeLogSlice);
+}
+
+void App::flushLog()
+{
+    while (!m_slicedLog.isEmpty())
+        writeLogSlice();
 }
 
 // Lines are appended, so lines that a scheduled script adds meanwhile stay in

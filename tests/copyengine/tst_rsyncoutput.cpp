@@ -198,20 +198,23 @@ void TestRsyncOutput::keptOutput()
         kept.append(piece);
     const QString text = pieces.join(QString());
     QCOMPARE(kept.toString(), text);
+    if (!across.isEmpty())
+        QVERIFY(kept.contains(across));
+    QVERIFY(!kept.contains(QStringLiteral("nowhere")));
+    const QList<QByteArray> blocks = kept.takeBlocks();
     QByteArray joined;
-    for (const QByteArrayView block : kept.blocks()) {
+    for (const QByteArray &block : blocks) {
         QVERIFY(block.size() <= 64 * 1024);
         joined += block;
     }
     QCOMPARE(joined, text.toUtf8());
-    if (!across.isEmpty()) {
-        QVERIFY(kept.contains(across));
-        QVERIFY(!kept.blocks().constFirst().contains(across.toUtf8()));
-    }
-    QVERIFY(!kept.contains(QStringLiteral("nowhere")));
-    kept.clear();
+    if (!across.isEmpty())
+        QVERIFY(!blocks.constFirst().contains(across.toUtf8()));
     QVERIFY(kept.isEmpty());
     QCOMPARE(kept.toString(), QString());
+    kept.append(QStringLiteral("again"));
+    kept.clear();
+    QVERIFY(kept.isEmpty());
 }
 
 void TestRsyncOutput::promptWaitsInTheTail()

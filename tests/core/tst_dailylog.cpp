@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -317,6 +318,48 @@ private slots:
         clock = clock.addMSecs(100);
         app.WriteToLog(QStringLiteral("next"));
         QCOMPARE(readFile(logFile), header + "2026-12-19 10:15:31: lost for now\r2026-12-19 10:15:31: next\r");
+    }
+
+    // A line of many pieces, such as a run's whole output, reaches the file
+    // as if written whole; a long one goes out over the next turns of the
+    // event loop with the lines logged after it in their order, and whatever
+    // is left when the program ends is written then.
+    void aLongLineGoesOutSliceBySlice_data()
+    {
+        QTest::addColumn<int>("blocks");  // of 64 KB
+        QTest::addColumn<bool>("running"); // the event loop runs on; otherwise the program ends
+        QTest::newRow("short") << 3 << true;
+        QTest::newRow("long") << 50 << true;
+        QTest::newRow("long, the program ends") << 50 << false;
+    }
+
+    void aLongLineGoesOutSliceBySlice()
+    {
+        QFETCH(int, blocks);
+        QFETCH(bool, running);
+        TestHome home;
+        QDateTime clock = launch;
+        auto logging = std::make_unique<LoggingApp>(&clock);
+        App &app = logging->app;
+        app.InitLog();
+        const QString logFile = app.LogFile;
+        QList<QByteArray> message;
+        for (int n = 0; n < blocks; ++n)
+            message.append(QByteArray(64 * 1024, char('a' + n % 26)));
+        const QByteArray whole = readFile(logFile) + "2026-12-19 10:15:30: " + message.join() + "\r"
+            + "2026-12-19 10:15:30: after\r";
+        app.WriteUtf8ToLog(message);
+        app.WriteToLog(QStringLiteral("after"));
+        const bool sliced = qsizetype(blocks) * 64 * 1024 > App::logSliceBytes;
+        const QByteArray early = readFile(logFile);
+        QCOMPARE(early.size() < whole.size(), sliced);
+        QVERIFY(whole.startsWith(early));
+        if (running) {
+            QTRY_COMPARE(readFile(logFile), whole);
+        } else {
+            logging.reset();
+            QCOMPARE(readFile(logFile), whole);
+        }
     }
 
     // A file that opens but takes nothing: the line waits all the same.
