@@ -100,6 +100,16 @@ QList<pid_t> processesOf(uid_t uid)
     return found;
 }
 
+// What seq 1 to `last` writes on a terminal, which turns every line feed into
+// carriage return, line feed.
+QString seqOnTerminal(int last)
+{
+    QStringList lines;
+    for (int n = 1; n <= last; ++n)
+        lines.append(QString::number(n));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 uid_t uidOf(const QString &account)
 {
     const passwd *entry = getpwnam(account.toLocal8Bit().constData());
@@ -235,12 +245,7 @@ void TestPtySession::outputWaitsForCompleted()
     connect(&session, &PtySession::Completed, this, [&] { output = session.ReadAll(); });
     QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
     QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
-
-    QStringList expected;
-    for (int n = 1; n <= 100000; ++n)
-        expected.append(QString::number(n));
-    // The terminal turns every line feed into carriage return, line feed.
-    QCOMPARE(output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QCOMPARE(output, seqOnTerminal(100000));
 }
 
 void TestPtySession::outputInLargePieces()
@@ -258,11 +263,7 @@ void TestPtySession::outputInLargePieces()
     connect(&session, &PtySession::Completed, this, take);
     QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
     QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
-
-    QStringList expected;
-    for (int n = 1; n <= 100000; ++n)
-        expected.append(QString::number(n));
-    QCOMPARE(output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    QCOMPARE(output, seqOnTerminal(100000));
     QVERIFY2(largest <= 64 * 1024, qPrintable(QString::number(largest)));
 }
 
