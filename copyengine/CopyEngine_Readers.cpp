@@ -106,8 +106,10 @@ QStringList CopyEngine::takeOutput(PtySession &shell)
 void CopyEngine::answerPrompts(PtySession &shell)
 {
     const QString tail = m_records.tail();
-    if (const std::optional<RsyncOutput::HostKey> key =
-            RsyncOutput::asksAboutHostKey(tail) ? RsyncOutput::hostKeyQuestion(tail, TotalRes.toString()) : std::nullopt) {
+    // The output so far is read as text only when ssh asks.
+    if (const std::optional<RsyncOutput::HostKey> key = RsyncOutput::asksAboutHostKey(tail)
+            ? RsyncOutput::hostKeyQuestion(tail, TotalRes.toString())
+            : std::nullopt) {
         m_records.clear();
         askAboutHostKey(shell, *key);
         return;

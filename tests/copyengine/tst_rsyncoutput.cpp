@@ -178,11 +178,13 @@ void TestRsyncOutput::keptOutput_data()
     const int block = 64 * 1024;
     QTest::newRow("one piece") << QStringList{QStringLiteral("sending incremental file list\r\n")} << QString();
     QTest::newRow("pieces over several blocks")
-        << QStringList{QString(block - 3, QLatin1Char('a')) + QStringLiteral("secret"), QString(3 * block, QLatin1Char('b'))}
+        << QStringList{QString(block - 3, QLatin1Char('a')) + QStringLiteral("secret"),
+                       QString(3 * block, QLatin1Char('b'))}
         << QStringLiteral("secret");
     // Bytes of one character on both sides of a block's end.
     QTest::newRow("a character across a block's end")
-        << QStringList{QString(block - 1, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9") + smiley} << QStringLiteral("a\u00e9");
+        << QStringList{QString(block - 1, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9") + smiley}
+        << QStringLiteral("a\u00e9");
     QTest::newRow("a pair of units cut between two pieces")
         << QStringList{QStringLiteral("x") + smiley.left(1), smiley.mid(1) + QStringLiteral("y")} << QString();
 }
