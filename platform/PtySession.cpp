@@ -388,6 +388,13 @@ void PtySession::reap()
     m_reaped = true;
     m_exitStatus = exitStatusOf(status);
     m_exitNotifier->setEnabled(false);
+    // The program has ended: what it wrote last is read now rather than left
+    // to gather.
+    if (m_gathering.isActive()) {
+        m_gathering.stop();
+        readOutput();
+        return;
+    }
     completeWhenDone();
 }
 
