@@ -25,10 +25,11 @@ namespace {
 constexpr int terminateWait = 1000;
 constexpr int killWait = 1000;
 
-// The most output read per wake-up, and how long output is left to gather
-// after a wake-up that found less.
+// The most output read per wake-up. After a wake-up that found less, the
+// terminal is read again only at the next turn of the event loop: any longer
+// wait holds up a program that writes line by line, such as rsync.
 constexpr qsizetype maximumRead = 64 * 1024;
-constexpr int gatheringWait = 10;
+constexpr int gatheringWait = 0;
 
 // A NULL-terminated vector of C strings that owns its text.
 class CStringVector
@@ -347,8 +348,8 @@ void PtySession::readOutput()
     if (filled > 0)
         m_output += m_decoder.decode(QByteArrayView(chunk.constData(), filled));
     // A program writes line by line on a terminal: after a wake-up that did
-    // not fill the share, its next lines are left to gather for a moment, so
-    // that they come as one piece rather than one wake-up each.
+    // not fill the share, its next lines are left to gather until the rest
+    // of the event loop has had its turn.
     if (!m_outputEnded && filled < maximumRead) {
         m_outputNotifier->setEnabled(false);
         m_gathering.start();

@@ -21,7 +21,7 @@ class QSocketNotifier;
 // Everything happens on the event loop: DataAvailable() announces new output,
 // which ReadAll() takes. Output is read in large pieces: all that is ready, up
 // to 64 KB per wake-up, the lines of a program that writes line by line left
-// to gather for a few milliseconds between wake-ups. Completed() comes once
+// to gather while the rest of the event loop has its turn. Completed() comes once
 // per run, after the program has ended and every byte it wrote to the
 // terminal has been read, so output that the slot of DataAvailable() did not
 // take is still there for ReadAll() in the slot of Completed(). A slot of
