@@ -144,3 +144,14 @@ void CopyEngine::logOutput(const QString &output)
     }
     m_app.WriteToLog(records.join(QLatin1Char('\r')));
 }
+
+void CopyEngine::logWholeOutput()
+{
+    const QByteArray gap = "\r\r\r";
+    if (!password.isEmpty() && TotalRes.contains(password.text())) {
+        logOutput(QString::fromLatin1(gap) + TotalRes.toString() + QString::fromLatin1(gap));
+        TotalRes.clear();
+        return;
+    }
+    m_app.WriteUtf8ToLog(QList<QByteArray>{gap} + TotalRes.takeBlocks() + QList<QByteArray>{gap});
+}

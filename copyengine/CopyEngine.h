@@ -6,6 +6,7 @@
 #include "FileSystemHabits.h"
 #include "FolderIdentity.h"
 #include "HeldPassword.h"
+#include "KeptOutput.h"
 #include "OutputRecords.h"
 #include "PtySession.h"
 #include "RsyncCommand.h"
@@ -107,7 +108,7 @@ public:
     QString FailureReason;        // why the copy failed, as rsync, ssh or sudo said; shown beside the status
     QString DossierDistantPath;   // the destination root of the copy
     bool PWed = false;            // the current run has logged in
-    QString TotalRes;             // the output of the current run so far
+    KeptOutput TotalRes;          // the output of the current run so far
     bool FirstDataAvailable = false;
 
     PtySession DryShell;
@@ -200,6 +201,9 @@ private:
     // does not echo, so it never comes back; should it all the same, a
     // record that is exactly the password is masked, and nothing else.
     void logOutput(const QString &output);
+    // Logs the whole output of a real run once more, between blank lines,
+    // straight from where it is kept, which it empties.
+    void logWholeOutput();
     void progressStep(qint64 bytes);
     // What the dry run that has just ended would delete.
     void keepDeletions(const QString &output);

@@ -13,8 +13,6 @@
 
 #include <QPointer>
 
-#include <utility>
-
 using RsyncOutput::RunVerdict;
 
 void CopyEngine::DryShell_DataAvailable()
@@ -38,7 +36,8 @@ void CopyEngine::DryShell_DataAvailable()
 
 void CopyEngine::DryShell_Completed(int exitStatus)
 {
-    QString output = std::exchange(TotalRes, QString());
+    QString output = TotalRes.toString();
+    TotalRes.clear();
     output += DryShell.ReadAll();
     bytestocopy += double(RsyncOutput::totalSize(output));
     PWed = false;
@@ -72,19 +71,11 @@ void CopyEngine::ShellSync2_DataAvailable()
 
 void CopyEngine::ShellSync2_Completed(int exitStatus)
 {
-    // The whole output goes to the log between blank lines. It may be long:
-    // it is put together once, at its final size, and read within that text.
-    const QString gap = QStringLiteral("\r\r\r");
-    const QString rest = ShellSync2.ReadAll();
-    QString logged;
-    logged.reserve(2 * gap.size() + TotalRes.size() + rest.size());
-    logged += gap;
-    logged += std::exchange(TotalRes, QString());
-    logged += rest;
-    logged += gap;
-    logOutput(logged);
-    const QString output =
-        QString::fromRawData(logged.constData() + gap.size(), logged.size() - 2 * gap.size());
+    // The whole output goes to the log once more. It may be long: it is read
+    // as text only when the run failed, to tell how.
+    TotalRes.append(ShellSync2.ReadAll());
+    const QString output = RsyncOutput::exitedWell(exitStatus) ? QString() : TotalRes.toString();
+    logWholeOutput();
     const RunVerdict verdict = RsyncOutput::verdict(output, exitStatus);
     if (verdict != RunVerdict::Succeeded && verdict != RunVerdict::CannotConnect) {
         endFailedRun(verdict, exitStatus, output);
@@ -105,7 +96,7 @@ QStringList CopyEngine::takeOutput(PtySession &shell)
 {
     const QString piece = shell.ReadAll();
     logOutput(piece);
-    TotalRes += piece;
+    TotalRes.append(piece);
     return m_records.add(piece);
 }
 
@@ -115,7 +106,10 @@ QStringList CopyEngine::takeOutput(PtySession &shell)
 void CopyEngine::answerPrompts(PtySession &shell)
 {
     const QString tail = m_records.tail();
-    if (const std::optional<RsyncOutput::HostKey> key = RsyncOutput::hostKeyQuestion(tail, TotalRes)) {
+    // The output so far is read as text only when ssh asks.
+    if (const std::optional<RsyncOutput::HostKey> key = RsyncOutput::asksAboutHostKey(tail)
+            ? RsyncOutput::hostKeyQuestion(tail, TotalRes.toString())
+            : std::nullopt) {
         m_records.clear();
         askAboutHostKey(shell, *key);
         return;

@@ -267,9 +267,14 @@ QString failureReason(const QString &output)
     return {};
 }
 
+bool asksAboutHostKey(const QString &tail)
+{
+    return tail.contains(QLatin1String("want to continue connecting"), Qt::CaseInsensitive);
+}
+
 std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &output)
 {
-    if (!tail.contains(QLatin1String("want to continue connecting"), Qt::CaseInsensitive))
+    if (!asksAboutHostKey(tail))
         return std::nullopt;
     static const QRegularExpression host(QStringLiteral("authenticity of host '([^']*)'"),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -289,9 +294,14 @@ std::optional<HostKey> hostKeyQuestion(const QString &tail, const QString &outpu
     return shown;
 }
 
+bool exitedWell(int exitStatus)
+{
+    return exitStatus == 0 || exitStatus == 24;
+}
+
 RunVerdict verdict(const QString &output, int exitStatus)
 {
-    if (exitStatus == 0 || exitStatus == 24)
+    if (exitedWell(exitStatus))
         return RunVerdict::Succeeded;
     bool loggedIn = false;
     const QStringList preamble = beforeLogin(output, loggedIn);

@@ -18,6 +18,10 @@ bool isLogin(const QString &record);
 // The end of the output asks for a password: it holds "password:".
 bool isPasswordPrompt(const QString &tail);
 
+// The end of the output is ssh asking whether to go on connecting to a
+// computer it does not know.
+bool asksAboutHostKey(const QString &tail);
+
 // The key of a computer that ssh has not seen before, as ssh shows it.
 struct HostKey
 {
@@ -50,6 +54,9 @@ qint64 totalSize(const QString &output);
 // ("No space left on device"), or the message without the name of the program
 // that gave it; empty when there is none.
 QString failureReason(const QString &output);
+
+// The exit status of a run that succeeded: 0, or 24 (files that vanished meanwhile).
+bool exitedWell(int exitStatus);
 
 enum class RunVerdict {
     Succeeded,

@@ -12,6 +12,7 @@ App::App() = default;
 
 App::~App()
 {
+    flushLog();
     if (registeredApp == this)
         registeredApp = nullptr;
 }

@@ -3,6 +3,7 @@
 #include "AppendingFile.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -110,6 +111,13 @@ public:
     static constexpr qsizetype maximumWaitingLogBytes = 1024 * 1024;
     void InitLog();
     void WriteToLog(const QString &message);
+    // The same for a message given as UTF-8 pieces, which are written as they
+    // are, without being put together first. A message longer than
+    // logSliceBytes goes out a slice per turn of the event loop, and the lines
+    // logged meanwhile after it; flushLog() writes what is left at once.
+    static constexpr qsizetype logSliceBytes = 1024 * 1024;
+    void WriteUtf8ToLog(QList<QByteArray> message);
+    void flushLog();
     void CheckParentsExistence(const QString &folder);
 
     // Preferences file.
@@ -153,10 +161,22 @@ private:
 
     // The time stamp that begins a log line: "yyyy-MM-dd HH:mm:ss: ".
     QString timeStamp() const;
-    // Appends `text`, UTF-8, to the day's file after the lines still waiting.
-    void appendToLogFile(const QByteArray &text);
-    // The day's file, held open between lines.
+    static QString stampOf(const QDateTime &time);
+    // Appends a line, the UTF-8 pieces one after the other, to the day's file
+    // after the lines still waiting; `time` is when it was logged.
+    void appendToLogFile(const QList<QByteArrayView> &line, const QDateTime &time);
+    bool logFileReady(const QDateTime &time);
+    qsizetype writeToLogFile(QList<QByteArrayView> rest);
+    void writeWaitingLog();
+    void writeLogSlice();
+    // The day's file, held open between lines, and when its path was last
+    // looked at (milliseconds since that day's midnight).
     AppendingFile m_logFile;
+    QDate m_logCheckedDay;
+    int m_logCheckedAt = 0;
+    // What is left of a long line being written slice by slice, then the
+    // lines logged after it.
+    QList<QByteArray> m_slicedLog;
     // Log text that could not reach the file yet, one entry per line; it goes
     // out with the next write.
     QList<QByteArray> m_waitingLog;

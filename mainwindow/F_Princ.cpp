@@ -13,6 +13,7 @@
 #include "LocalizedText.h"
 #include "MenuBar1.h"
 #include "OpenWindows.h"
+#include "ProgressPacing.h"
 #include "WindowBackground.h"
 
 #include <QLabel>
@@ -194,6 +195,7 @@ void F_Princ::_CreateControls0()
     ProgressBar2->setTextVisible(false);
     ProgressBar2->setAccessibleName(localizedText("F_Princ.ProgressNameStr", "Copy progress"));
     ProgressBar2->hide();
+    m_progressPacing = new ProgressPacing(*ProgressBar2);
 
     // The presses the controls leave to the window: the add-destination button.
     m_content->MouseDown = [this](int x, int y) { return Event_MouseDown(x, y); };

@@ -24,6 +24,7 @@ class QPainter;
 class QProgressBar;
 class QStackedWidget;
 class QTimer;
+class ProgressPacing;
 class WindowBackground;
 
 // The main window: the tree of sources, the choice of a destination and the
@@ -269,6 +270,8 @@ private:
 
     // The window's content, under its menu bar: the controls stand in it.
     WindowBackground *m_content = nullptr;
+    // How the copy's values reach ProgressBar2.
+    ProgressPacing *m_progressPacing = nullptr;
     // The pictures the chooser, the action bar and the background draw.
     ResourcePictures m_pictures;
     ListBox *m_bonjourList = nullptr;

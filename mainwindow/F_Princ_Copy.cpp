@@ -5,22 +5,24 @@
 
 #include "Bonjour.h"
 #include "DestinationList.h"
+#include "ProgressPacing.h"
 
 #include <QProgressBar>
 
+// The bar takes every value, and repaints at most about 30 times a second.
 void F_Princ::setProgressVisible(bool visible)
 {
-    ProgressBar2->setVisible(visible);
+    m_progressPacing->setVisible(visible);
 }
 
 void F_Princ::setProgressMaximum(qint32 maximum)
 {
-    ProgressBar2->setMaximum(maximum);
+    m_progressPacing->setMaximum(maximum);
 }
 
 void F_Princ::setProgressValue(qint32 value)
 {
-    ProgressBar2->setValue(value);
+    m_progressPacing->setValue(value);
 }
 
 // The bar's captions follow the copy's state, and the progress bar follows them.

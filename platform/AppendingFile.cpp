@@ -2,10 +2,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 AppendingFile::~AppendingFile()
 {
@@ -42,11 +46,26 @@ bool AppendingFile::open(const QString &path)
 
 qint64 AppendingFile::write(QByteArrayView bytes)
 {
+    return write(QList<QByteArrayView>{bytes});
+}
+
+qint64 AppendingFile::write(const QList<QByteArrayView> &pieces)
+{
     if (m_descriptor < 0)
         return -1;
+    std::vector<iovec> vector;
+    vector.reserve(size_t(std::min<qsizetype>(pieces.size(), IOV_MAX)));
+    for (const QByteArrayView piece : pieces) {
+        if (vector.size() == IOV_MAX)
+            break;
+        if (!piece.isEmpty())
+            vector.push_back({const_cast<char *>(piece.data()), size_t(piece.size())});
+    }
+    if (vector.empty())
+        return 0;
     ssize_t written;
     do
-        written = ::write(m_descriptor, bytes.data(), size_t(bytes.size()));
+        written = ::writev(m_descriptor, vector.data(), int(vector.size()));
     while (written < 0 && errno == EINTR);
     if (written < 0)
         close();

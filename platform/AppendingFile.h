@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <sys/types.h>
@@ -9,8 +10,10 @@
 // A file that text is appended to, held open from one append to the next for
 // as long as its path still names it. Every write goes to the end of the file
 // (O_APPEND), so what other writers append meanwhile stays in order; a file
-// removed, moved away or replaced under us is given up, and the file at the
-// path (made anew when missing) is opened in its place.
+// removed, moved away or replaced under us is given up at the next open(),
+// and the file at the path (made anew when missing) is opened in its place.
+// The caller chooses how often open() looks at the path: writes go to the
+// file held.
 class AppendingFile
 {
 public:
@@ -27,6 +30,11 @@ public:
     // written, or -1 when the write fails, after which the file is given up
     // so that the next open opens it anew.
     qint64 write(QByteArrayView bytes);
+    // The same for the pieces one after the other, in one write as far as
+    // the system allows: the number of bytes written from the first piece on.
+    qint64 write(const QList<QByteArrayView> &pieces);
+    // A file is held, the one last opened at `path`.
+    bool holds(const QString &path) const { return m_descriptor >= 0 && path == m_path; }
 
 private:
     void close();

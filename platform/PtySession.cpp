@@ -25,6 +25,12 @@ namespace {
 constexpr int terminateWait = 1000;
 constexpr int killWait = 1000;
 
+// The most output read per wake-up. After a wake-up that found less, the
+// terminal is read again only at the next turn of the event loop: any longer
+// wait holds up a program that writes line by line, such as rsync.
+constexpr qsizetype maximumRead = 64 * 1024;
+constexpr int gatheringWait = 0;
+
 // A NULL-terminated vector of C strings that owns its text.
 class CStringVector
 {
@@ -172,6 +178,12 @@ pid_t startOnTerminal(const char *path, char **argv, char **envp, int *master, i
 PtySession::PtySession(QObject *parent)
     : QObject(parent)
 {
+    m_gathering.setSingleShot(true);
+    m_gathering.setInterval(gatheringWait);
+    connect(&m_gathering, &QTimer::timeout, this, [this] {
+        if (m_outputNotifier && !m_outputEnded)
+            m_outputNotifier->setEnabled(true);
+    });
 }
 
 PtySession::~PtySession()
@@ -312,15 +324,15 @@ void PtySession::Close()
 
 void PtySession::readOutput()
 {
-    // A bounded share per turn of the event loop, so a program that writes
-    // without pause cannot starve the rest.
-    char chunk[4096];
-    bool gotOutput = false;
-    for (int chunks = 0; chunks < 16; ++chunks) {
-        const ssize_t got = ::read(m_master, chunk, sizeof chunk);
+    // All that is ready, up to a bounded share per wake-up, so that a program
+    // that writes without pause cannot starve the rest of the event loop.
+    QByteArray &chunk = m_readBuffer;
+    chunk.resize(maximumRead);
+    qsizetype filled = 0;
+    while (filled < maximumRead) {
+        const ssize_t got = ::read(m_master, chunk.data() + filled, size_t(maximumRead - filled));
         if (got > 0) {
-            m_output += m_decoder.decode(QByteArrayView(chunk, got));
-            gotOutput = true;
+            filled += got;
         } else if (got < 0 && errno == EINTR) {
             continue;
         } else {
@@ -333,8 +345,17 @@ void PtySession::readOutput()
             break;
         }
     }
+    if (filled > 0)
+        m_output += m_decoder.decode(QByteArrayView(chunk.constData(), filled));
+    // A program writes line by line on a terminal: after a wake-up that did
+    // not fill the share, its next lines are left to gather until the rest
+    // of the event loop has had its turn.
+    if (!m_outputEnded && filled < maximumRead) {
+        m_outputNotifier->setEnabled(false);
+        m_gathering.start();
+    }
     const quint64 run = m_run;
-    if (gotOutput)
+    if (filled > 0)
         emit DataAvailable();
     if (run == m_run && m_outputEnded)
         completeWhenDone();
@@ -368,6 +389,13 @@ void PtySession::reap()
     m_reaped = true;
     m_exitStatus = exitStatusOf(status);
     m_exitNotifier->setEnabled(false);
+    // The program has ended: what it wrote last is read now rather than left
+    // to gather.
+    if (m_gathering.isActive()) {
+        m_gathering.stop();
+        readOutput();
+        return;
+    }
     completeWhenDone();
 }
 
@@ -388,6 +416,7 @@ void PtySession::endRun()
         notifier->deleteLater();
     }
     m_outputNotifier = m_inputNotifier = m_exitNotifier = nullptr;
+    m_gathering.stop();
     ::close(m_master);
     ::close(m_processFd);
     m_master = m_processFd = -1;

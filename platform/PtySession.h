@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTimer>
 
 #include <sys/types.h>
 
@@ -18,10 +19,13 @@ class QSocketNotifier;
 // whose process group it leads.
 //
 // Everything happens on the event loop: DataAvailable() announces new output,
-// which ReadAll() takes; Completed() comes once per run, after the program has
-// ended and every byte it wrote to the terminal has been read, so output that
-// the slot of DataAvailable() did not take is still there for ReadAll() in the
-// slot of Completed(). A slot of Completed() may start the next run at once.
+// which ReadAll() takes. Output is read in large pieces: all that is ready, up
+// to 64 KB per wake-up, the lines of a program that writes line by line left
+// to gather while the rest of the event loop has its turn. Completed() comes once
+// per run, after the program has ended and every byte it wrote to the
+// terminal has been read, so output that the slot of DataAvailable() did not
+// take is still there for ReadAll() in the slot of Completed(). A slot of
+// Completed() may start the next run at once.
 class PtySession : public QObject
 {
     Q_OBJECT
@@ -85,7 +89,9 @@ private:
     QSocketNotifier *m_outputNotifier = nullptr;
     QSocketNotifier *m_inputNotifier = nullptr;
     QSocketNotifier *m_exitNotifier = nullptr;
+    QTimer m_gathering; // lets output gather between wake-ups
     QByteArray m_pendingInput;
+    QByteArray m_readBuffer;
     QString m_output;
     QStringDecoder m_decoder{QStringDecoder::Utf8};
     QString m_error;

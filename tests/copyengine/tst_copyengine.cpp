@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QtTest>
 
 #include <pwd.h>
@@ -152,6 +153,7 @@ private slots:
     void namesNeverDecide_data();
     void namesNeverDecide();
     void passwordMaskedOnlyAlone();
+    void wholeOutputLoggedOnceMore();
     void stoppedCopyKeepsOldFiles();
 
 private:
@@ -1023,6 +1025,42 @@ void TestCopyEngine::passwordMaskedOnlyAlone()
     QVERIFY(logText(copy.app).contains(QStringLiteral("\nMy Documents.txt\r")));
     QVERIFY(logText(copy.app).contains(QStringLiteral("\n********\r")));
     QVERIFY(!logText(copy.app).contains(QStringLiteral("\nDocuments\r")));
+}
+
+// A real run's whole output, longer than a block of the kept output and than
+// a slice of the log, is logged once more at its end between blank lines,
+// whole where blocks and slices meet, before the lines that follow it.
+void TestCopyEngine::wholeOutputLoggedOnceMore()
+{
+    CopyFixture copy;
+    const QString name = QStringLiteral("a file of the copy %1.txt");
+    const int files = 12000;
+    for (int n = 0; n < files; ++n)
+        writeFile(copy.inHome(QStringLiteral("Documents/Docs/%1/").arg(n / 1000) + name.arg(n)), "x");
+    copy.addFolder(QStringLiteral("Docs"), QStringLiteral("Documents/Docs"));
+    copy.addDestination(QStringLiteral("Backup"));
+
+    QVERIFY(copy.copy(false, copyTimeout));
+    QCOMPARE(copy.engine.StatusValue, Strings::CopyCompletedStr());
+    QTRY_VERIFY(logText(copy.app).endsWith(QStringLiteral(": Copy finished\r")));
+    const QString log = logText(copy.app);
+    const QString gap = QStringLiteral(": \r\r\r");
+    const qsizetype start = log.lastIndexOf(gap);
+    QVERIFY(start > 0);
+    const qsizetype end = log.indexOf(QStringLiteral("\r\r\r\r"), start + gap.size());
+    QVERIFY(end > start);
+    const QString output = log.mid(start + gap.size(), end - start - gap.size());
+    QVERIFY2(output.toUtf8().size() > App::logSliceBytes, qPrintable(QString::number(output.size())));
+    QVERIFY(output.startsWith(QStringLiteral("sending incremental file list\r\n")));
+    QSet<QString> listed;
+    for (const QStringView record : QStringView(output).tokenize(QLatin1Char('\r'))) {
+        if (record.startsWith(QLatin1Char('\n')) && record.endsWith(QLatin1String(".txt")))
+            listed.insert(record.mid(record.lastIndexOf(QLatin1Char('/')) + 1).toString());
+    }
+    QCOMPARE(listed.size(), files);
+    for (int n = 0; n < files; ++n)
+        QVERIFY2(listed.contains(name.arg(n)), qPrintable(name.arg(n)));
+    QVERIFY(log.mid(end + 4, 40).contains(QStringLiteral(": Copy completed\r")));
 }
 
 // Stopped while a large file is on its way, an archive has deleted nothing of

@@ -1,5 +1,6 @@
 // The readers of rsync's output, on output recorded from the real rsync on a
 // terminal (data/record-rsync-output) and on lines as rsync 2.6 wrote them.
+#include "KeptOutput.h"
 #include "OutputRecords.h"
 #include "ProgressScale.h"
 #include "RsyncCommand.h"
@@ -67,6 +68,8 @@ private slots:
     void recordedRefusals_data();
     void recordedRefusals();
     void promptWaitsInTheTail();
+    void keptOutput_data();
+    void keptOutput();
     void login_data();
     void login();
     void passwordPrompt_data();
@@ -166,6 +169,55 @@ void TestRsyncOutput::recordedRefusals()
     const QString output = recorded(file);
     QCOMPARE(read(output, 7).logins, 0);
     QCOMPARE(RsyncOutput::verdict(output, exitStatus), verdict);
+}
+
+void TestRsyncOutput::keptOutput_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("across"); // a text that the kept output holds across two blocks
+    const QString smiley = QString::fromUtf8("\xf0\x9f\x98\x80");
+    const int block = 64 * 1024;
+    QTest::newRow("one piece") << QStringList{QStringLiteral("sending incremental file list\r\n")} << QString();
+    QTest::newRow("pieces over several blocks")
+        << QStringList{QString(block - 3, QLatin1Char('a')) + QStringLiteral("secret"),
+                       QString(3 * block, QLatin1Char('b'))}
+        << QStringLiteral("secret");
+    // Bytes of one character on both sides of a block's end.
+    QTest::newRow("a character across a block's end")
+        << QStringList{QString(block - 1, QLatin1Char('a')) + QString::fromUtf8("\xc3\xa9") + smiley}
+        << QStringLiteral("a\u00e9");
+    QTest::newRow("a pair of units cut between two pieces")
+        << QStringList{QStringLiteral("x") + smiley.left(1), smiley.mid(1) + QStringLiteral("y")} << QString();
+}
+
+// The kept output gives back its text whole, as UTF-8 blocks of at most 64 KB
+// that add up to the text, and finds what it holds where blocks meet.
+void TestRsyncOutput::keptOutput()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, across);
+    KeptOutput kept;
+    for (const QString &piece : pieces)
+        kept.append(piece);
+    const QString text = pieces.join(QString());
+    QCOMPARE(kept.toString(), text);
+    if (!across.isEmpty())
+        QVERIFY(kept.contains(across));
+    QVERIFY(!kept.contains(QStringLiteral("nowhere")));
+    const QList<QByteArray> blocks = kept.takeBlocks();
+    QByteArray joined;
+    for (const QByteArray &block : blocks) {
+        QVERIFY(block.size() <= 64 * 1024);
+        joined += block;
+    }
+    QCOMPARE(joined, text.toUtf8());
+    if (!across.isEmpty())
+        QVERIFY(!blocks.constFirst().contains(across.toUtf8()));
+    QVERIFY(kept.isEmpty());
+    QCOMPARE(kept.toString(), QString());
+    kept.append(QStringLiteral("again"));
+    kept.clear();
+    QVERIFY(kept.isEmpty());
 }
 
 void TestRsyncOutput::promptWaitsInTheTail()

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -227,27 +228,46 @@ private slots:
                  header + "2026-12-19 10:15:30: lost for now\r2026-12-19 10:15:30: next\r");
     }
 
-    // The file may go while the program runs: the next line goes to the file
-    // that the path names then, made anew when there is none.
+    // The file may go while the program runs. Its path is looked at again a
+    // second after the last look, or on a new day: the next line then goes
+    // to the file that the path names, made anew when there is none; sooner,
+    // it goes on to the file held.
     void aLogRemovedOrReplacedIsFollowed_data()
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QByteArray>("before"); // what the path's file holds before the next line
-        QTest::newRow("removed") << "remove" << QByteArray();
-        QTest::newRow("replaced") << "replace" << QByteArray("another file\r");
-        QTest::newRow("moved away") << "move" << QByteArray();
+        QTest::addColumn<QTime>("lastLook");    // the time of the last look, and of the first line
+        QTest::addColumn<int>("laterMs");       // the next line comes so much later
+        QTest::addColumn<bool>("followed");
+
+        const QTime launchTime = launch.time();
+        QTest::newRow("removed") << "remove" << QByteArray() << launchTime << 1000 << true;
+        QTest::newRow("replaced") << "replace" << QByteArray("another file\r") << launchTime << 1000 << true;
+        QTest::newRow("moved away") << "move" << QByteArray() << launchTime << 1000 << true;
+        QTest::newRow("removed, a new day") << "remove" << QByteArray() << QTime(23, 59, 59, 800) << 300 << true;
+        QTest::newRow("removed, within the second") << "remove" << QByteArray() << launchTime << 999 << false;
+        QTest::newRow("replaced, within the second")
+            << "replace" << QByteArray("another file\r") << launchTime << 500 << false;
+        QTest::newRow("moved away, within the second") << "move" << QByteArray() << launchTime << 500 << false;
     }
 
     void aLogRemovedOrReplacedIsFollowed()
     {
         QFETCH(QString, change);
         QFETCH(QByteArray, before);
+        QFETCH(QTime, lastLook);
+        QFETCH(int, laterMs);
+        QFETCH(bool, followed);
 
         TestHome home;
         QDateTime clock = launch;
         LoggingApp logging(&clock);
         App &app = logging.app;
         app.InitLog();
+        clock.setTime(lastLook);
+        clock = clock.addMSecs(-1000); // so that the first line looks at the path
+        app.WriteToLog(QStringLiteral("opened"));
+        clock = clock.addMSecs(1000);
         app.WriteToLog(QStringLiteral("first"));
         const QByteArray firstFile = readFile(app.LogFile);
         const QString aside = app.LogFile + QStringLiteral(".aside");
@@ -262,12 +282,84 @@ private slots:
             QVERIFY(QFile::rename(app.LogFile, aside));
         }
 
+        clock = clock.addMSecs(laterMs);
+        const QByteArray next = clock.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + ": next\r";
         app.WriteToLog(QStringLiteral("next"));
-        QCOMPARE(readFile(app.LogFile), before + "2026-12-19 10:15:30: next\r");
+        if (!followed) {
+            QCOMPARE(readFile(app.LogFile), before);
+            if (change == QLatin1String("move"))
+                QCOMPARE(readFile(aside), firstFile + next);
+            return;
+        }
+        QCOMPARE(readFile(app.LogFile), before + next);
         if (change == QLatin1String("move"))
             QCOMPARE(readFile(aside), firstFile);
         app.WriteToLog(QStringLiteral("last"));
-        QCOMPARE(readFile(app.LogFile), before + "2026-12-19 10:15:30: next\r2026-12-19 10:15:30: last\r");
+        QCOMPARE(readFile(app.LogFile), before + next + next.chopped(7) + ": last\r");
+    }
+
+    // A write that fails gives the file up: the next line looks for the file
+    // at the path again, also within the same second.
+    void aFailedWriteLooksAtThePathAgain()
+    {
+        TestHome home;
+        QDateTime clock = launch;
+        LoggingApp logging(&clock);
+        App &app = logging.app;
+        app.InitLog();
+        const QString logFile = app.LogFile;
+        const QByteArray header = readFile(logFile);
+        QVERIFY(QFile::rename(logFile, logFile + QStringLiteral(".kept")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), logFile)); // no space left on this one
+        clock = clock.addMSecs(1000);
+        app.WriteToLog(QStringLiteral("lost for now"));
+        QVERIFY(QFile::remove(logFile));
+        QVERIFY(QFile::rename(logFile + QStringLiteral(".kept"), logFile));
+        clock = clock.addMSecs(100);
+        app.WriteToLog(QStringLiteral("next"));
+        QCOMPARE(readFile(logFile), header + "2026-12-19 10:15:31: lost for now\r2026-12-19 10:15:31: next\r");
+    }
+
+    // A line of many pieces, such as a run's whole output, reaches the file
+    // as if written whole; a long one goes out over the next turns of the
+    // event loop with the lines logged after it in their order, and whatever
+    // is left when the program ends is written then.
+    void aLongLineGoesOutSliceBySlice_data()
+    {
+        QTest::addColumn<int>("blocks");  // of 64 KB
+        QTest::addColumn<bool>("running"); // the event loop runs on; otherwise the program ends
+        QTest::newRow("short") << 3 << true;
+        QTest::newRow("long") << 50 << true;
+        QTest::newRow("long, the program ends") << 50 << false;
+    }
+
+    void aLongLineGoesOutSliceBySlice()
+    {
+        QFETCH(int, blocks);
+        QFETCH(bool, running);
+        TestHome home;
+        QDateTime clock = launch;
+        auto logging = std::make_unique<LoggingApp>(&clock);
+        App &app = logging->app;
+        app.InitLog();
+        const QString logFile = app.LogFile;
+        QList<QByteArray> message;
+        for (int n = 0; n < blocks; ++n)
+            message.append(QByteArray(64 * 1024, char('a' + n % 26)));
+        const QByteArray whole = readFile(logFile) + "2026-12-19 10:15:30: " + message.join() + "\r"
+            + "2026-12-19 10:15:30: after\r";
+        app.WriteUtf8ToLog(message);
+        app.WriteToLog(QStringLiteral("after"));
+        const bool sliced = qsizetype(blocks) * 64 * 1024 > App::logSliceBytes;
+        const QByteArray early = readFile(logFile);
+        QCOMPARE(early.size() < whole.size(), sliced);
+        QVERIFY(whole.startsWith(early));
+        if (running) {
+            QTRY_COMPARE(readFile(logFile), whole);
+        } else {
+            logging.reset();
+            QCOMPARE(readFile(logFile), whole);
+        }
     }
 
     // A file that opens but takes nothing: the line waits all the same.
@@ -315,20 +407,21 @@ private slots:
         const QByteArray header = readFile(app.LogFile);
         QVERIFY(QFile::rename(app.LogFile, app.LogFile + QStringLiteral(".moved")));
         QVERIFY(QDir().mkdir(app.LogFile));
+        clock = clock.addSecs(1); // the path is looked at again
         QList<QByteArray> written;
         for (int n = 0; n < lines; ++n) {
             const QByteArray message = QByteArray::number(n).leftJustified(size, '.');
             app.WriteToLog(QString::fromLatin1(message));
-            written.append("2026-12-19 10:15:30: " + message + "\r");
+            written.append("2026-12-19 10:15:31: " + message + "\r");
         }
         QVERIFY(QDir().rmdir(app.LogFile));
         QVERIFY(QFile::rename(app.LogFile + QStringLiteral(".moved"), app.LogFile));
         app.WriteToLog(QStringLiteral("next"));
-        written.append("2026-12-19 10:15:30: next\r");
+        written.append("2026-12-19 10:15:31: next\r");
 
         QByteArray expected = header;
         if (dropped > 0)
-            expected += "2026-12-19 10:15:30: " + QByteArray::number(dropped) + " earlier lines could not be written to the log\r";
+            expected += "2026-12-19 10:15:31: " + QByteArray::number(dropped) + " earlier lines could not be written to the log\r";
         for (qsizetype n = dropped; n < written.size(); ++n)
             expected += written[n];
         QCOMPARE(readFile(app.LogFile), expected);

@@ -99,6 +99,16 @@ QList<pid_t> processesOf(uid_t uid)
     return found;
 }
 
+// What seq 1 to `last` writes on a terminal, which turns every line feed into
+// carriage return, line feed.
+QString seqOnTerminal(int last)
+{
+    QStringList lines;
+    for (int n = 1; n <= last; ++n)
+        lines.append(QString::number(n));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
 uid_t uidOf(const QString &account)
 {
     const passwd *entry = getpwnam(account.toLocal8Bit().constData());
@@ -121,6 +131,7 @@ private slots:
     void programThatCannotStart_data();
     void programThatCannotStart();
     void outputWaitsForCompleted();
+    void outputInLargePieces();
     void completedWaitsForLastWriter();
     void nextRunFromCompleted();
     void typedLineAndEcho_data();
@@ -233,12 +244,26 @@ void TestPtySession::outputWaitsForCompleted()
     connect(&session, &PtySession::Completed, this, [&] { output = session.ReadAll(); });
     QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
     QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
+    QCOMPARE(output, seqOnTerminal(100000));
+}
 
-    QStringList expected;
-    for (int n = 1; n <= 100000; ++n)
-        expected.append(QString::number(n));
-    // The terminal turns every line feed into carriage return, line feed.
-    QCOMPARE(output, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+void TestPtySession::outputInLargePieces()
+{
+    // Output read as it comes arrives whole and in order, in pieces of at most 64 KB.
+    PtySession session;
+    QString output;
+    qsizetype largest = 0;
+    const auto take = [&] {
+        const QString piece = session.ReadAll();
+        largest = std::max(largest, piece.toUtf8().size());
+        output += piece;
+    };
+    connect(&session, &PtySession::DataAvailable, this, take);
+    connect(&session, &PtySession::Completed, this, take);
+    QVERIFY(session.Execute(QStringLiteral("seq"), {QStringLiteral("100000")}, m_environment));
+    QTRY_VERIFY_WITH_TIMEOUT(!session.isRunning(), runTimeout);
+    QCOMPARE(output, seqOnTerminal(100000));
+    QVERIFY2(largest <= 64 * 1024, qPrintable(QString::number(largest)));
 }
 
 void TestPtySession::completedWaitsForLastWriter()
