@@ -41,7 +41,15 @@ QList<QByteArray> KeptOutput::takeBlocks()
 
 bool KeptOutput::contains(QStringView text) const
 {
-    const QByteArray wanted = QStringEncoder(QStringEncoder::Utf8).encode(text);
+    // The text may be a password: its encoded copy is wiped once looked for.
+    QByteArray wanted = QStringEncoder(QStringEncoder::Utf8).encode(text);
+    const bool found = containsBytes(wanted);
+    wanted.fill('\0');
+    return found;
+}
+
+bool KeptOutput::containsBytes(const QByteArray &wanted) const
+{
     if (wanted.isEmpty())
         return true;
     for (qsizetype i = 0; i < m_blocks.size(); ++i) {

@@ -25,6 +25,8 @@ public:
     QString toString() const;
 
 private:
+    bool containsBytes(const QByteArray &wanted) const;
+
     QList<QByteArray> m_blocks;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
 };
