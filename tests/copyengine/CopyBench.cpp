@@ -10,6 +10,7 @@
 #include "OutputRecords.h"
 #include "ProgramBench.h"
 #include "RsyncOutput.h"
+#include "RunCost.h"
 #include "TestFiles.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,9 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -32,14 +31,6 @@ struct Settings
     int largeMegabytes = 64;
     int rounds = 3;
 };
-
-double cpuSeconds()
-{
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 double median(QList<double> values)
 {
@@ -64,11 +55,8 @@ void makeSources(CopyFixture &copy, const Settings &settings)
     copy.addFolder(QStringLiteral("Large"), QStringLiteral("Pictures/Large"));
 }
 
-struct EngineRun
+struct EngineRun : RunCost::Figures
 {
-    double wall = 0;
-    double cpu = 0;
-    qint64 longestPauseMs = 0;
     double peakMb = 0; // resident memory of this process at its peak during the copy
     bool completed = false;
 };
@@ -79,21 +67,10 @@ EngineRun archiveThroughEngine(CopyFixture &copy, const QString &name)
 {
     copy.addDestination(name);
     EngineRun run;
-    QElapsedTimer sinceBeat;
-    QTimer heartbeat;
-    heartbeat.setInterval(10);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        run.longestPauseMs = std::max(run.longestPauseMs, sinceBeat.restart());
-    });
     resetPeakResident();
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    sinceBeat.start();
-    heartbeat.start();
+    RunCost cost;
     run.completed = copy.copy(false, 600000) && copy.engine.StatusValue == QLatin1String("Copy Completed");
-    run.wall = wall.nsecsElapsed() / 1e9;
-    run.cpu = cpuSeconds() - cpuBefore;
+    static_cast<RunCost::Figures &>(run) = cost.stop();
     run.peakMb = peakResidentMb();
     return run;
 }

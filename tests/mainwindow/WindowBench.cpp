@@ -6,33 +6,19 @@
 #include "CopyTesting.h"
 #include "DestinationTesting.h"
 #include "FolderReference.h"
+#include "RunCost.h"
 #include "StandartMethods.h"
 #include "Strings.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
-double cpuSeconds()
+struct WindowRun : RunCost::Figures
 {
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-struct WindowRun
-{
-    double wall = 0;
-    double cpu = 0;
-    qint64 longestPauseMs = 0;
     bool completed = false;
 };
 
@@ -40,22 +26,11 @@ struct WindowRun
 WindowRun archive(class F_Princ &window)
 {
     WindowRun run;
-    QElapsedTimer sinceBeat;
-    QTimer heartbeat;
-    heartbeat.setInterval(10);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        run.longestPauseMs = std::max(run.longestPauseMs, sinceBeat.restart());
-    });
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    sinceBeat.start();
-    heartbeat.start();
+    RunCost cost;
     clickCopyButton(window, ActionBarGeometry::Button::Right);
     run.completed = QTest::qWaitFor([&] { return !window.copyEngine().Copying; }, 1800000)
         && window.copyEngine().StatusValue == Strings::CopyCompletedStr();
-    run.wall = wall.nsecsElapsed() / 1e9;
-    run.cpu = cpuSeconds() - cpuBefore;
+    static_cast<RunCost::Figures &>(run) = cost.stop();
     return run;
 }
 
